@@ -1,0 +1,4 @@
+// The game's version string, shown by --help.
+namespace lp::app {
+const char* Version() { return "0.1.0"; }
+}  // namespace lp::app

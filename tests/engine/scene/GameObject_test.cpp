@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
+
+namespace lp {
+namespace {
+
+struct Recorder : Component {
+  std::vector<std::string>* log;
+  explicit Recorder(std::vector<std::string>* l) : log(l) {
+    RegisterMethod("Ping", [this] { this->log->push_back("ping"); });
+  }
+  void Awake() override { log->push_back("awake"); }
+  void OnEnable() override { log->push_back("enable"); }
+  void Start() override { log->push_back("start"); }
+  void Update(float) override { log->push_back("update"); }
+  void OnDisable() override { log->push_back("disable"); }
+  void OnDestroy() override { log->push_back("destroy"); }
+};
+
+TEST(SceneTest, LifeCycleRunsInOrder) {
+  std::vector<std::string> log;
+  Scene scene;
+  auto* o = scene.CreateObject("A");
+  o->AddComponent<Recorder>(&log);
+  scene.Step(1 / 60.f);
+  o->SetActive(false);
+  scene.Step(1 / 60.f);
+  o->SetActive(true);
+  GameObject::Destroy(o);
+  scene.Step(1 / 60.f);
+  std::vector<std::string> want{"awake", "enable", "start", "update", "disable", "enable", "update",
+                                "disable", "destroy"};
+  EXPECT_EQ(log, want);
+}
+
+TEST(SceneTest, InvokeRunsAfterDelayAndIsDroppedWithItsObject) {
+  std::vector<std::string> log;
+  Scene scene;
+  auto* a = scene.CreateObject("A");
+  auto* b = scene.CreateObject("B");
+  a->AddComponent<Recorder>(&log)->Invoke("Ping", 0.5f);
+  b->AddComponent<Recorder>(&log)->Invoke("Ping", 0.5f);
+  GameObject::Destroy(b);
+  log.clear();
+  for (int i = 0; i < 29; ++i) scene.Step(1 / 60.f);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "ping"), 0);
+  scene.Step(1 / 60.f);
+  scene.Step(1 / 60.f);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "ping"), 1);
+  EXPECT_EQ(scene.pendingInvokes(), 0u);
+}
+
+TEST(GameObjectTest, FindsChildrenByNameAndPathAndOrdersSiblings) {
+  Scene scene;
+  auto* root = scene.CreateObject("Root");
+  auto* a = scene.CreateObject("A", root);
+  auto* b = scene.CreateObject("B", a);
+  scene.CreateObject("C", root);
+  EXPECT_EQ(root->Find("A/B"), b);
+  EXPECT_EQ(root->Find("A/X"), nullptr);
+  EXPECT_EQ(root->FindDeep("B"), b);
+  EXPECT_EQ(scene.FindByName("B"), b);
+  EXPECT_EQ(scene.FindByPath("Root/A/B"), b);
+  EXPECT_EQ(a->GetSiblingIndex(), 0);
+  a->SetAsLastSibling();
+  EXPECT_EQ(a->GetSiblingIndex(), 1);
+  EXPECT_EQ(root->GetChild(0)->name(), "C");
+}
+
+TEST(GameObjectTest, StretchedRectFollowsParentAndWorldPositionStays) {
+  Scene scene;
+  auto* canvas = scene.CreateObject("Canvas");
+  canvas->SetSize({1580, 720});
+  canvas->SetLocalScale({0.01f, 0.01f, 1});
+  auto* panel = scene.CreateObject("Panel", canvas);
+  panel->SetAnchors({0, 0}, {1, 1});
+  panel->SetOffsetMin({0, 0});
+  panel->SetOffsetMax({0, 0});
+  EXPECT_EQ(panel->size(), (Vec2{1580, 720}));
+  auto* item = scene.CreateObject("Item", panel);
+  item->SetLocalPosition({100, 50, 0});
+  EXPECT_NEAR(item->position().x, 1.0f, 1e-5f);
+  EXPECT_NEAR(item->position().y, 0.5f, 1e-5f);
+  auto* other = scene.CreateObject("Other", canvas);
+  other->SetLocalPosition({-200, 0, 0});
+  other->SetLocalEulerAngles({0, 0, 90});
+  item->SetParent(other, true);
+  EXPECT_NEAR(item->position().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(item->position().y, 0.5f, 1e-4f);
+  EXPECT_NEAR(item->localPosition().x, 50, 1e-3f);
+  EXPECT_NEAR(item->localPosition().y, -300, 1e-3f);
+}
+
+TEST(GameObjectTest, PageTurnNarrowsAndMirrors) {
+  Scene scene;
+  auto* page = scene.CreateObject("Page");
+  page->SetSize({200, 100});
+  page->SetLocalEulerAngles({0, 60, 0});
+  Vec2 c[4];
+  page->WorldCorners(c);
+  EXPECT_NEAR(c[2].x - c[1].x, 100, 1e-3f);
+  page->SetLocalEulerAngles({0, 120, 0});
+  page->WorldCorners(c);
+  EXPECT_NEAR(c[2].x - c[1].x, -100, 1e-3f);  // mirrored
+  page->SetLocalEulerAngles({0, 90, 0});
+  EXPECT_FALSE(page->ContainsWorldPoint({0, 0}));  // edge-on: nothing to hit
+}
+
+}  // namespace
+}  // namespace lp

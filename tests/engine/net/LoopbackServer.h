@@ -1,0 +1,132 @@
+#pragma once
+// A tiny HTTP server on 127.0.0.1 (ephemeral port) for the client tests. It runs
+// on its own thread and answers every connection with one canned response, or
+// holds connections open without a word (for time-outs).
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace lp::test {
+
+class LoopbackServer {
+ public:
+  enum class Mode { Answer, Silent };
+
+  explicit LoopbackServer(std::string response, Mode mode = Mode::Answer)
+      : response_(std::move(response)), mode_(mode) {
+    listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr = Loopback(0);
+    ::bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    ::listen(listen_, 16);
+    socklen_t len = sizeof addr;
+    ::getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    thread_ = std::thread([this] { Run(); });
+  }
+  ~LoopbackServer() {
+    stop_ = true;
+    thread_.join();
+    for (int fd : held_) ::close(fd);
+    ::close(listen_);
+  }
+
+  static std::string Response(int status, const std::string& body, const std::string& extraHeaders = {}) {
+    return "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
+  }
+  // A port on which nothing listens (bound once, then released).
+  static int ClosedPort() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr = Loopback(0);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return ntohs(addr.sin_port);
+  }
+
+  int port() const { return port_; }
+  std::string Url(const std::string& path = "/") const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
+  int connections() const { return connections_; }
+  std::string firstRequestLine() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return firstRequestLine_;
+  }
+
+ private:
+  static sockaddr_in Loopback(int port) {
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return addr;
+  }
+
+  void Run() {
+    while (!stop_) {
+      pollfd p{listen_, POLLIN, 0};
+      if (::poll(&p, 1, 10) <= 0) continue;
+      int fd = ::accept(listen_, nullptr, nullptr);
+      if (fd < 0) continue;
+      ++connections_;
+      if (mode_ == Mode::Silent) {
+        held_.push_back(fd);
+        continue;
+      }
+      Serve(fd);
+      ::close(fd);
+    }
+  }
+
+  void Serve(int fd) {
+    std::string request = ReadHead(fd);
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (firstRequestLine_.empty()) firstRequestLine_ = request.substr(0, request.find("\r\n"));
+    }
+    timeval sendLimit{2, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &sendLimit, sizeof sendLimit);
+    size_t sent = 0;
+    while (sent < response_.size()) {
+      ssize_t n = ::send(fd, response_.data() + sent, response_.size() - sent, MSG_NOSIGNAL);
+      if (n <= 0) break;  // the client hung up (e.g. it refused an oversized body)
+      sent += static_cast<size_t>(n);
+    }
+  }
+
+  std::string ReadHead(int fd) {
+    std::string head;
+    char buf[1024];
+    while (!stop_ && head.find("\r\n\r\n") == std::string::npos && head.size() < 16384) {
+      pollfd p{fd, POLLIN, 0};
+      if (::poll(&p, 1, 10) <= 0) continue;
+      ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+      if (n <= 0) break;
+      head.append(buf, static_cast<size_t>(n));
+    }
+    return head;
+  }
+
+  std::string response_;
+  Mode mode_;
+  int listen_ = -1;
+  int port_ = 0;
+  std::thread thread_;
+  std::atomic<bool> stop_{false};
+  std::atomic<int> connections_{0};
+  std::vector<int> held_;  // server thread only until join
+  mutable std::mutex mutex_;
+  std::string firstRequestLine_;
+};
+
+}  // namespace lp::test

@@ -1,0 +1,247 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Log.h"
+
+namespace lp {
+namespace {
+Renderer* g_current = nullptr;
+std::vector<SDL_Vertex> g_vertices;
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); }
+}  // namespace
+
+Renderer::Renderer() { g_current = this; }
+Renderer::~Renderer() {
+  Shutdown();
+  if (g_current == this) g_current = nullptr;
+}
+Renderer* Renderer::Current() { return g_current; }
+
+bool Renderer::Init(bool headless, const std::string& title) {
+  headless_ = headless;
+  if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    log::Error("video: SDL could not start: {}", SDL_GetError());
+    return false;
+  }
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) log::Warn("video: PNG support missing: {}", IMG_GetError());
+  Uint32 flags = headless ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight), flags);
+  if (!window_) {
+    log::Error("video: no window: {}", SDL_GetError());
+    return false;
+  }
+  // Offscreen: try the OpenGL renderer first (much faster), then software.
+  const char* preferred[] = {headless ? "opengl" : nullptr, nullptr};
+  for (const char* driver : preferred) {
+    if (driver) SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
+    if (renderer_) break;
+  }
+  if (!renderer_) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  if (!renderer_) {
+    log::Error("video: no renderer: {}", SDL_GetError());
+    return false;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) backend_ = info.name;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
+                              static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
+  if (!target_) {
+    log::Error("video: no render target: {}", SDL_GetError());
+    return false;
+  }
+  log::Debug("video: renderer {}", backend_);
+  return true;
+}
+
+void Renderer::Shutdown() {
+  for (auto& [id, tex] : textures_) SDL_DestroyTexture(tex);
+  textures_.clear();
+  info_.clear();
+  byPath_.clear();
+  if (target_) SDL_DestroyTexture(target_);
+  target_ = nullptr;
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  if (window_) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+}
+
+TextureId Renderer::LoadTexture(const std::string& path) {
+  if (auto it = byPath_.find(path); it != byPath_.end()) return it->second;
+  TextureId id = 0;
+  if (renderer_) {
+    SDL_Texture* tex = IMG_LoadTexture(renderer_, path.c_str());
+    if (tex) {
+      id = nextId_++;
+      textures_[id] = tex;
+      int w = 0, h = 0;
+      SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+      info_[id] = {w, h};
+      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    } else {
+      log::Warn("video: cannot load texture {}: {}", path, IMG_GetError());
+    }
+  }
+  byPath_[path] = id;
+  return id;
+}
+
+TextureInfo Renderer::Info(TextureId id) const {
+  auto it = info_.find(id);
+  return it == info_.end() ? TextureInfo{} : it->second;
+}
+
+TextureId Renderer::CreateTexture(int w, int h, const void* rgba, int pitch) {
+  if (!renderer_ || w <= 0 || h <= 0) return 0;
+  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!tex) return 0;
+  SDL_UpdateTexture(tex, nullptr, rgba, pitch);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  TextureId id = nextId_++;
+  textures_[id] = tex;
+  info_[id] = {w, h};
+  return id;
+}
+
+void Renderer::DestroyTexture(TextureId id) {
+  auto it = textures_.find(id);
+  if (it == textures_.end()) return;
+  SDL_DestroyTexture(it->second);
+  textures_.erase(it);
+  info_.erase(id);
+}
+
+void Renderer::BeginFrame(Color clear) {
+  if (!renderer_) return;
+  SDL_SetRenderTarget(renderer_, target_);
+  SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  clips_.clear();
+  SDL_RenderClear(renderer_);
+}
+
+void Renderer::DrawGeometry(TextureId texture, const Vertex* v, int count, const int* indices, int indexCount,
+                            BlendMode blend) {
+  if (!renderer_ || count <= 0) return;
+  SDL_Texture* tex = nullptr;
+  if (texture) {
+    auto it = textures_.find(texture);
+    if (it != textures_.end()) tex = it->second;
+  }
+  g_vertices.resize(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    g_vertices[i].position = {v[i].pos.x, v[i].pos.y};
+    g_vertices[i].color = {ToByte(v[i].color.r), ToByte(v[i].color.g), ToByte(v[i].color.b), ToByte(v[i].color.a)};
+    g_vertices[i].tex_coord = {v[i].uv.x, v[i].uv.y};
+  }
+  if (tex) SDL_SetTextureBlendMode(tex, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(renderer_, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, tex, g_vertices.data(), count, indices, indexCount);
+}
+
+void Renderer::DrawQuad(TextureId texture, const Vec2 c[4], const Vec2 uv[4], const Color col[4], BlendMode blend) {
+  Vertex v[4];
+  for (int i = 0; i < 4; ++i) v[i] = {c[i], col[i], uv[i]};
+  static const int idx[6] = {0, 1, 2, 0, 2, 3};
+  DrawGeometry(texture, v, 4, idx, 6, blend);
+}
+
+void Renderer::PushClip(Rect r) {
+  if (!clips_.empty()) {
+    const Rect& o = clips_.back();
+    float x0 = std::max(r.x, o.x), y0 = std::max(r.y, o.y);
+    float x1 = std::min(r.x + r.w, o.x + o.w), y1 = std::min(r.y + r.h, o.y + o.h);
+    r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  }
+  clips_.push_back(r);
+  ApplyClip();
+}
+
+void Renderer::PopClip() {
+  if (!clips_.empty()) clips_.pop_back();
+  ApplyClip();
+}
+
+void Renderer::ApplyClip() {
+  if (!renderer_) return;
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const Rect& r = clips_.back();
+  SDL_Rect sr{static_cast<int>(r.x), static_cast<int>(r.y), std::max(1, static_cast<int>(r.w + 0.5f)),
+              std::max(1, static_cast<int>(r.h + 0.5f))};
+  SDL_RenderSetClipRect(renderer_, &sr);
+}
+
+Rect Renderer::Letterbox() const {
+  int w = static_cast<int>(kDesignWidth), h = static_cast<int>(kDesignHeight);
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  float scale = std::min(w / kDesignWidth, h / kDesignHeight);
+  float bw = kDesignWidth * scale, bh = kDesignHeight * scale;
+  return {(w - bw) * 0.5f, (h - bh) * 0.5f, bw, bh};
+}
+
+void Renderer::EndFrame() {
+  if (!renderer_ || headless_) return;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 24, 16, 12, 255);
+  SDL_RenderClear(renderer_);
+  Rect lb = Letterbox();
+  SDL_FRect dst{lb.x, lb.y, lb.w, lb.h};
+  SDL_RenderCopyF(renderer_, target_, nullptr, &dst);
+  SDL_RenderPresent(renderer_);
+}
+
+Vec2 Renderer::WindowToDesign(Vec2 window) const {
+  // Mouse coordinates are in window points; the output may be in pixels (high DPI).
+  int ww = 0, wh = 0, ow = 0, oh = 0;
+  if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  if (ww > 0 && ow > 0) window = {window.x * ow / ww, window.y * oh / wh};
+  Rect lb = Letterbox();
+  if (lb.w <= 0 || lb.h <= 0) return window;
+  return {(window.x - lb.x) * kDesignWidth / lb.w, (window.y - lb.y) * kDesignHeight / lb.h};
+}
+
+bool Renderer::ReadPixels(std::vector<unsigned char>& rgba) {
+  if (!renderer_) return false;
+  int w = static_cast<int>(kDesignWidth), h = static_cast<int>(kDesignHeight);
+  rgba.resize(static_cast<size_t>(w) * h * 4);
+  SDL_SetRenderTarget(renderer_, target_);
+  return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), w * 4) == 0;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+  std::vector<unsigned char> rgba;
+  if (!ReadPixels(rgba)) {
+    log::Error("screenshot: cannot read the frame: {}", SDL_GetError());
+    return false;
+  }
+  int w = static_cast<int>(kDesignWidth), h = static_cast<int>(kDesignHeight);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
+  if (!s) return false;
+  // The frame is opaque; drop any alpha left by translucent draws.
+  auto* px = static_cast<unsigned char*>(s->pixels);
+  for (int i = 0; i < w * h; ++i) px[i * 4 + 3] = 255;
+  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok) log::Error("screenshot: cannot write {}: {}", path, IMG_GetError());
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+}  // namespace lp

@@ -1,0 +1,45 @@
+#pragma once
+// Rasterised text: white glyphs in a texture, tinted by vertex colour when drawn
+// (which also gives vertical gradients). Textures are cached by their content and
+// dropped when unused for a while.
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/Renderer.h"
+
+namespace lp {
+
+struct TextImage {
+  TextureId texture = 0;
+  int width = 0, height = 0;  // pixels (= design pixels)
+};
+
+class TextCache {
+ public:
+  static TextCache& Get();
+  // The font file (TTF/TTC) used for all text.
+  void SetFont(std::string path);
+  const std::string& font() const { return fontPath_; }
+  // Text as one or more lines (wrapped at wrapWidth when > 0; '\n' breaks).
+  // outline > 0 renders the glyphs' outline ring of that many pixels instead.
+  TextImage Render(Renderer& renderer, const std::string& text, int size, int wrapWidth, int outline,
+                   int align /*0 left 1 centre 2 right*/);
+  // Size the text would have, without a renderer (layout).
+  bool Measure(const std::string& text, int size, int& w, int& h);
+  // Called once a frame; frees textures unused for `frames` frames.
+  void Collect(Renderer& renderer, int frames = 120);
+  void Clear(Renderer* renderer);
+
+ private:
+  void* FontFor(int size, int outline);
+  struct Entry {
+    TextImage image;
+    long long lastUse = 0;
+  };
+  std::string fontPath_;
+  std::unordered_map<long long, void*> fonts_;
+  std::unordered_map<std::string, Entry> entries_;
+  long long frame_ = 0;
+};
+
+}  // namespace lp

@@ -1,0 +1,181 @@
+#include "engine/ui/UIDraw.h"
+
+#include <algorithm>
+
+#include "engine/resources/Sprites.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Graphic.h"
+
+namespace lp {
+namespace {
+
+struct Walker {
+  DrawList& out;
+  // Sorting canvases found during the walk, drawn after the main pass.
+  std::vector<std::pair<const GameObject*, int>> deferred;
+  std::vector<const GameObject*> order;  // scratch for sibling sorting
+
+  void Visit(const GameObject* o, int clip, float alpha, bool blocked, bool isRoot) {
+    if (!o->activeInHierarchy()) return;
+    if (!isRoot) {
+      if (auto* canvas = o->GetComponent<Canvas>(); canvas && canvas->isActiveAndEnabled() && canvas->overrideSorting) {
+        deferred.push_back({o, canvas->sortingOrder});
+        return;
+      }
+    }
+    if (auto* group = o->GetComponent<CanvasGroup>(); group && group->enabled()) {
+      alpha *= group->alpha;
+      blocked = blocked || !group->blocksRaycasts;
+    }
+    for (auto& c : o->components()) {
+      if (!c->enabled()) continue;
+      if (auto* g = dynamic_cast<const Graphic*>(c.get())) {
+        out.entries.push_back({g, nullptr, o, clip, alpha, blocked});
+      } else if (auto* q = dynamic_cast<const QuadSource*>(c.get())) {
+        out.entries.push_back({nullptr, q, o, clip, alpha, true});
+      }
+    }
+    if (o->GetComponent<RectMask2D>()) {
+      out.clipMasks.push_back(o);
+      out.clipParent.push_back(clip);
+      clip = static_cast<int>(out.clipMasks.size()) - 1;
+    }
+    const auto& kids = o->children();
+    bool anyZ = false;
+    for (auto& k : kids)
+      if (k->localPosition().z != 0) { anyZ = true; break; }
+    if (!anyZ) {
+      for (auto& k : kids) Visit(k.get(), clip, alpha, blocked, false);
+      return;
+    }
+    // Lower z comes nearer the viewer, so it draws later.
+    std::vector<const GameObject*> sorted;
+    sorted.reserve(kids.size());
+    for (auto& k : kids) sorted.push_back(k.get());
+    std::stable_sort(sorted.begin(), sorted.end(), [](const GameObject* a, const GameObject* b) {
+      return a->localPosition().z > b->localPosition().z;
+    });
+    for (auto* k : sorted) Visit(k, clip, alpha, blocked, false);
+  }
+};
+
+float EnclosingAlpha(const GameObject* o) {
+  float a = 1;
+  for (const GameObject* p = o->parent(); p; p = p->parent())
+    if (auto* g = p->GetComponent<CanvasGroup>(); g && g->enabled()) a *= g->alpha;
+  return a;
+}
+
+bool InsideClips(const DrawList& list, int clip, Vec2 world) {
+  for (int c = clip; c >= 0; c = list.clipParent[c])
+    if (!list.clipMasks[c]->ContainsWorldPoint(world)) return false;
+  return true;
+}
+
+Rect DesignBounds(const GameObject* o) {
+  Vec2 c[4];
+  o->WorldCorners(c);
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (auto& w : c) {
+    Vec2 d = Renderer::WorldToDesign(w);
+    x0 = std::min(x0, d.x); y0 = std::min(y0, d.y);
+    x1 = std::max(x1, d.x); y1 = std::max(y1, d.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+void CollectDrawList(const GameObject* root, DrawList& out) {
+  out.Clear();
+  Walker w{out, {}, {}};
+  w.Visit(root, -1, EnclosingAlpha(root), false, true);
+  // Sorting canvases, by order; each may contain more.
+  for (size_t i = 0; i < w.deferred.size(); ++i) {
+    std::stable_sort(w.deferred.begin() + static_cast<long>(i), w.deferred.end(),
+                     [](auto& a, auto& b) { return a.second < b.second; });
+    const GameObject* sub = w.deferred[i].first;
+    w.Visit(sub, -1, EnclosingAlpha(sub), false, true);
+  }
+}
+
+GameObject* RaycastDrawList(const DrawList& list, Vec2 world) {
+  for (auto it = list.entries.rbegin(); it != list.entries.rend(); ++it) {
+    if (!it->graphic || it->raycastBlocked || !it->graphic->raycastTarget) continue;
+    if (!InsideClips(list, it->clip, world)) continue;
+    if (it->graphic->HitTest(world)) return const_cast<GameObject*>(it->object);
+  }
+  return nullptr;
+}
+
+TextureId UIDrawContext::TextureFor(const Sprite* sprite, bool gray) {
+  if (!sprite) return 0;
+  if (gray && !sprite->grayPath.empty()) return renderer_.LoadTexture(sprite->grayPath);
+  return renderer_.LoadTexture(sprite->pagePath);
+}
+
+void UIDrawContext::DrawTriangles(const Sprite* sprite, bool gray, const Vec2* world, const Vec2* uv,
+                                  const Color* colors, int n, const int* indices, int indexCount, BlendMode blend) {
+  TextureId tex = TextureFor(sprite, gray);
+  scratch_.resize(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    Vec2 t = uv[i];
+    if (sprite && sprite->pageWidth > 0) {
+      // Sprite space (origin lower left) -> page texels (origin top left).
+      t = {(sprite->pixels.x + t.x * sprite->pixels.w) / sprite->pageWidth,
+           (sprite->pixels.y + (1 - t.y) * sprite->pixels.h) / sprite->pageHeight};
+    }
+    Color c = colors[i];
+    c.a *= alpha;
+    scratch_[i] = {Renderer::WorldToDesign(world[i]), c, t};
+  }
+  renderer_.DrawGeometry(tex, scratch_.data(), n, indices, indexCount, blend);
+}
+
+void UIDrawContext::DrawSprite(const Sprite* sprite, bool gray, const Vec2 corners[4], const Color colors[4],
+                               Rect uvRect, BlendMode blend) {
+  Vec2 uv[4] = {{uvRect.x, uvRect.y},
+                {uvRect.x, uvRect.y + uvRect.h},
+                {uvRect.x + uvRect.w, uvRect.y + uvRect.h},
+                {uvRect.x + uvRect.w, uvRect.y}};
+  static const int idx[6] = {0, 1, 2, 0, 2, 3};
+  DrawTriangles(sprite, gray, corners, uv, colors, 4, idx, 6, blend);
+}
+
+void DrawCanvas(const GameObject* root, Renderer& renderer, DrawList& list) {
+  CollectDrawList(root, list);
+  UIDrawContext ctx(renderer);
+  int activeClip = -1;
+  int pushed = 0;  // clip rectangles on the renderer's stack
+  std::vector<SpriteQuad> quads;
+  for (auto& e : list.entries) {
+    if (e.clip != activeClip) {
+      for (; pushed > 0; --pushed) renderer.PopClip();
+      // Nested masks intersect: push from the outermost in.
+      std::vector<int> chain;
+      for (int c = e.clip; c >= 0; c = list.clipParent[c]) chain.push_back(c);
+      for (auto it = chain.rbegin(); it != chain.rend(); ++it, ++pushed)
+        renderer.PushClip(DesignBounds(list.clipMasks[*it]));
+      activeClip = e.clip;
+    }
+    ctx.alpha = e.alpha;
+    if (e.graphic) {
+      e.graphic->Draw(ctx);
+    } else if (e.quads) {
+      quads.clear();
+      e.quads->CollectQuads(quads);
+      std::stable_sort(quads.begin(), quads.end(), [](auto& a, auto& b) { return a.order < b.order; });
+      for (auto& q : quads) {
+        const Sprite* s = q.sprite ? Sprites::Get().Find(*q.sprite) : nullptr;
+        Vec2 h = q.size * 0.5f;
+        Vec2 c[4] = {q.transform.Apply({-h.x, -h.y}), q.transform.Apply({-h.x, h.y}), q.transform.Apply({h.x, h.y}),
+                     q.transform.Apply({h.x, -h.y})};
+        Color col[4] = {q.color, q.color, q.color, q.color};
+        ctx.DrawSprite(s, false, c, col, {0, 0, 1, 1}, q.additive ? BlendMode::Additive : BlendMode::Alpha);
+      }
+    }
+  }
+  for (; pushed > 0; --pushed) renderer.PopClip();
+}
+
+}  // namespace lp

@@ -1,0 +1,182 @@
+#include "engine/prefs/Prefs.h"
+
+#include <charconv>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/DamagedStore.h"
+
+namespace lp {
+namespace {
+
+namespace fs = std::filesystem;
+using Outcome = PrefsOpenResult::Outcome;
+
+// The integer whose std::to_string is exactly `text`, else nothing.
+std::optional<std::int64_t> CanonicalInteger(const std::string& text) {
+  std::int64_t value = 0;
+  const char* end = text.data() + text.size();
+  auto [stop, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || stop != end || std::to_string(value) != text) return std::nullopt;
+  return value;
+}
+
+const char* KindName(const PrefValue& value) {
+  if (std::holds_alternative<std::int64_t>(value)) return "an integer";
+  if (std::holds_alternative<std::string>(value)) return "text";
+  return "a value of another kind";
+}
+
+}  // namespace
+
+Prefs::~Prefs() { Close(); }
+
+bool Prefs::Open(const std::string& dataDir) {
+  if (isOpen()) Close();
+  path_ = (fs::path(dataDir) / kFileName).string();
+  std::error_code ec;
+  fs::create_directories(dataDir, ec);
+  if (ec) {
+    log::Error("prefs: cannot create the data folder {}: {}", dataDir, ec.message());
+    return false;
+  }
+  return OpenFile() && LoadFile();
+}
+
+bool Prefs::OpenFile() {
+  PrefsOpenResult result = db_.Open(path_);
+  if (result.outcome == Outcome::Ok) return true;
+  std::error_code ec;
+  if (result.outcome == Outcome::Damaged && fs::exists(path_, ec)) return MoveAsideAndReopen(result.reason);
+  log::Error("prefs: cannot open {}: {}", path_, result.reason);
+  return false;
+}
+
+bool Prefs::MoveAsideAndReopen(const std::string& reason) {
+  std::string error;
+  std::optional<std::string> aside = MoveStoreAside(path_, std::time(nullptr), error);
+  if (!aside) {
+    log::Error("prefs: store {} is damaged ({}) and could not be moved aside: {}", path_, reason, error);
+    return false;
+  }
+  log::Warn("prefs: store {} is damaged ({}); kept it as {} and started a fresh store", path_, reason, *aside);
+  PrefsOpenResult fresh = db_.Open(path_);
+  if (fresh.outcome != Outcome::Ok) {
+    log::Error("prefs: cannot create a fresh store {}: {}", path_, fresh.reason);
+    return false;
+  }
+  return true;
+}
+
+// A store that opened but cannot be read is closed again rather than written
+// over with this run's values.
+bool Prefs::LoadFile() {
+  std::vector<std::pair<std::string, PrefValue>> rows;
+  std::string error;
+  if (!db_.LoadAll(rows, error)) {
+    log::Error("prefs: reading {} failed: {}", path_, error);
+    db_.Close();
+    return false;
+  }
+  if (clearPending_) return true;
+  for (auto& [key, value] : rows)
+    if (!pending_.contains(key)) values_.emplace(std::move(key), std::move(value));
+  return true;
+}
+
+void Prefs::Close() {
+  if (isOpen()) {
+    if (!CommitIfDirty()) log::Error("prefs: {} unsaved writes to {} lost at close", pendingCount(), path_);
+    db_.Close();
+  } else if (dirty()) {
+    log::Warn("prefs: {} writes dropped: no store was open", pendingCount());
+  }
+  values_.clear();
+  pending_.clear();
+  clearPending_ = false;
+  saveFailing_ = false;
+  mismatchLogged_.clear();
+}
+
+std::int64_t Prefs::GetInt(std::string_view key, std::int64_t fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  if (const auto* number = std::get_if<std::int64_t>(&it->second)) return *number;
+  if (const auto* text = std::get_if<std::string>(&it->second))
+    if (std::optional<std::int64_t> number = CanonicalInteger(*text)) return *number;
+  WarnMismatch(key, it->second, "an integer");
+  return fallback;
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::string(fallback);
+  if (const auto* text = std::get_if<std::string>(&it->second)) return *text;
+  WarnMismatch(key, it->second, "text");
+  return std::string(fallback);
+}
+
+bool Prefs::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void Prefs::SetInt(std::string_view key, std::int64_t value) { Put(key, value); }
+void Prefs::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+
+void Prefs::Put(std::string_view key, PrefValue value) {
+  if (auto it = values_.find(key); it != values_.end()) it->second = std::move(value);
+  else values_.emplace(std::string(key), std::move(value));
+  MarkPending(key);
+}
+
+// Before Open() the file's keys are unknown, so a delete is always recorded;
+// afterwards memory mirrors the file and an absent key needs no delete.
+void Prefs::DeleteKey(std::string_view key) {
+  auto it = values_.find(key);
+  const bool present = it != values_.end();
+  if (present) values_.erase(it);
+  if (present || !isOpen()) MarkPending(key);
+}
+
+void Prefs::DeleteAll() {
+  values_.clear();
+  pending_.clear();
+  clearPending_ = true;
+}
+
+void Prefs::MarkPending(std::string_view key) {
+  if (!pending_.contains(key)) pending_.emplace(key);
+}
+
+bool Prefs::Save() {
+  if (!isOpen()) return false;
+  if (!dirty()) return true;
+  std::vector<PrefsWrite> writes;
+  writes.reserve(pending_.size());
+  for (const std::string& key : pending_) {
+    auto it = values_.find(key);
+    writes.push_back({&key, it == values_.end() ? nullptr : &it->second});
+  }
+  std::string error;
+  if (!db_.WriteBatch(clearPending_, writes, error)) {
+    if (!saveFailing_) log::Error("prefs: saving {} failed: {}; the writes stay pending", path_, error);
+    saveFailing_ = true;
+    return false;
+  }
+  pending_.clear();
+  clearPending_ = false;
+  if (saveFailing_) log::Info("prefs: saving {} works again", path_);
+  saveFailing_ = false;
+  return true;
+}
+
+void Prefs::WarnMismatch(std::string_view key, const PrefValue& held, const char* asked) const {
+  if (mismatchLogged_.contains(key)) return;
+  mismatchLogged_.emplace(key);
+  log::Warn("prefs: \"{}\" holds {} but was read as {}; answering the default", key, KindName(held), asked);
+}
+
+}  // namespace lp

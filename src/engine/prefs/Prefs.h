@@ -1,0 +1,99 @@
+#pragma once
+// The game's key-value settings store: integer and string values under string
+// keys, kept in DATA_DIR/prefs.sqlite3. One Prefs per data folder; the game
+// keeps one for the whole process. Main thread only.
+//
+// Writes are buffered: Set*/Delete* change memory at once (every read sees
+// them) and reach the file only at Save(), which commits everything pending,
+// deletes included, in one transaction. A killed process keeps every saved
+// value and loses only writes made after the last Save(). Close() and the
+// destructor save what is pending, so a clean exit loses nothing.
+//
+//   lp::Prefs prefs;
+//   prefs.Open(dataDir);                      // creates the folder and the file
+//   prefs.SetInt("UserCurrency", 120);
+//   prefs.Save();                             // keys flushed at once
+//   prefs.SetInt("Open_Voice", 0);            // write-back key: no Save() here
+//   scene.AtEndOfFrame([&] { prefs.CommitIfDirty(); });
+//
+// Reading a key as the other kind answers the default and logs a warning once
+// per key, with one exception: a text in canonical decimal form (what
+// std::to_string writes: "-42", "0", "1700000000"; not "+1", " 1", "007", "1.0")
+// reads as that integer, because the game keeps time stamps as decimal text.
+// An integer is never read as text.
+//
+// Open() moves a damaged file aside (kept as prefs.sqlite3.damaged-<stamp>) and
+// starts a fresh store. If the store cannot be opened at all, Prefs still works
+// in memory for this run and Save() answers false.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/prefs/PrefValue.h"
+#include "engine/prefs/PrefsDatabase.h"
+
+namespace lp {
+
+class Prefs {
+ public:
+  static constexpr const char* kFileName = "prefs.sqlite3";
+
+  Prefs() = default;
+  ~Prefs();  // Close()
+  Prefs(const Prefs&) = delete;
+  Prefs& operator=(const Prefs&) = delete;
+
+  // Opens DATA_DIR/prefs.sqlite3, creating the folder and the file as needed,
+  // and reads every value into memory. An open store is closed (and saved)
+  // first. Writes made before Open() stay pending and win over the file.
+  bool Open(const std::string& dataDir);
+  // Saves what is pending, then forgets every value. Safe to call twice.
+  void Close();
+  bool isOpen() const { return db_.isOpen(); }
+  // The store file; empty before the first Open().
+  const std::string& path() const { return path_; }
+
+  std::int64_t GetInt(std::string_view key, std::int64_t fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  bool HasKey(std::string_view key) const;
+
+  void SetInt(std::string_view key, std::int64_t value);
+  void SetString(std::string_view key, std::string_view value);
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // Commits every pending write in one transaction. False when the store is
+  // not open or the commit failed; the writes then stay pending for the next try.
+  bool Save();
+  // End of frame: Save() when anything is pending, else nothing (true).
+  bool CommitIfDirty() { return !dirty() || Save(); }
+  bool dirty() const { return clearPending_ || !pending_.empty(); }
+  // Keys written or deleted since the last successful Save().
+  std::size_t pendingCount() const { return pending_.size(); }
+
+ private:
+  void Put(std::string_view key, PrefValue value);
+  void MarkPending(std::string_view key);
+  bool OpenFile();
+  bool MoveAsideAndReopen(const std::string& reason);
+  bool LoadFile();
+  void WarnMismatch(std::string_view key, const PrefValue& held, const char* asked) const;
+
+  PrefsDatabase db_;
+  std::string path_;
+  // Every value as the game sees it: the file plus the pending writes.
+  std::map<std::string, PrefValue, std::less<>> values_;
+  // Keys to write at the next Save(); a key missing from values_ is deleted.
+  std::set<std::string, std::less<>> pending_;
+  // DeleteAll() since the last Save(): the next commit empties the table first.
+  bool clearPending_ = false;
+  // Save() failures are logged once until a Save() succeeds again, so a full
+  // disk does not print a line every frame.
+  bool saveFailing_ = false;
+  mutable std::set<std::string, std::less<>> mismatchLogged_;
+};
+
+}  // namespace lp

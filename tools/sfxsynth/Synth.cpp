@@ -371,8 +371,12 @@ bool Render(const SoundSpec& s, Rendered& out, std::string& error) {
     error = "the sound has no length: give \"length\" or a \"hold\"";
     return false;
   }
+  if (length > 120) {
+    error = "the sound would last " + std::to_string(length) + " s; at most 120 s";
+    return false;
+  }
   const double fadeTail = s.loop == LoopMode::Crossfade ? s.crossfade : 0.0;
-  const double tail = s.loop == LoopMode::Wrap ? std::max(4.0, LastVoiceEnd(s) - length + 3.0) : fadeTail;
+  const double tail = s.loop == LoopMode::Wrap ? std::clamp(LastVoiceEnd(s) - length + 3.0, 4.0, 120.0) : fadeTail;
   Mixer mix(s.rate, s.channels, length + tail + 0.001);
   Rng rng(s.seed);
 

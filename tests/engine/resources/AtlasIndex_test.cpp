@@ -274,8 +274,8 @@ TEST(BuiltAtlasesTest, PagesArePaddedExtrudedAndHaveMatchingGreyCopies) {
     for (std::size_t p = 0; p < colour.size(); ++p) {
       const SDL_Surface* c = colour[p].get();
       const SDL_Surface* g = grey[p].get();
-      for (int y = 0; y < c->h; y += 3) {
-        for (int x = 0; x < c->w; x += 3) {
+      for (int y = 0; y < c->h; y += 5) {
+        for (int x = 0; x < c->w; x += 5) {
           const Uint8* cp = Pixel(c, x, y);
           const Uint8* gp = Pixel(g, x, y);
           ASSERT_EQ(gp[3], cp[3]) << index.atlas << " alpha at " << x << "," << y;

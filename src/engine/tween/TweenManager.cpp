@@ -1,0 +1,120 @@
+#include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace lp {
+namespace {
+TweenManager* g_current = nullptr;
+}  // namespace
+
+TweenManager::TweenManager() {
+  Reserve(256);
+  g_current = this;
+}
+
+TweenManager::~TweenManager() {
+  if (g_current == this) g_current = nullptr;
+  for (auto* list : {&running_, &pending_})
+    for (auto& t : *list) {
+      t->Die(false);
+      t->ReleaseCallbacks();
+    }
+}
+
+TweenManager* TweenManager::Current() { return g_current; }
+void TweenManager::SetCurrent(TweenManager* manager) { g_current = manager; }
+
+void TweenManager::Register(const TweenPtr& tween) {
+  if (g_current) {
+    g_current->Add(tween);
+    return;
+  }
+  log::Warn("Tween: no TweenManager is current; the tween will not play");
+}
+
+void TweenManager::Reserve(size_t count) {
+  running_.reserve(count);
+  pending_.reserve(count);
+}
+
+void TweenManager::Add(TweenPtr tween) {
+  if (tween && !tween->IsNested()) pending_.push_back(std::move(tween));
+}
+
+void TweenManager::MergePending() {
+  for (auto& t : pending_) {
+    if (t->IsActive() && !t->IsNested())
+      running_.push_back(std::move(t));
+    else if (!t->IsActive())
+      t->ReleaseCallbacks();
+  }
+  pending_.clear();
+}
+
+void TweenManager::DropFinished() {
+  // Nothing runs now, so releasing callbacks cannot destroy a function mid-call.
+  for (auto& t : running_)
+    if (!t->IsActive()) t->ReleaseCallbacks();
+  running_.erase(std::remove_if(running_.begin(), running_.end(),
+                                [](const TweenPtr& t) { return !t->IsActive() || t->IsNested(); }),
+                 running_.end());
+}
+
+void TweenManager::Tick(float dt) {
+  if (ticking_) return;  // a callback stepping the scene again would re-enter
+  ticking_ = true;
+  MergePending();
+  // running_ does not change size during the loop: new tweens go to pending_.
+  for (size_t i = 0; i < running_.size(); ++i) {
+    Tween* t = running_[i].get();
+    if (t->IsActive() && !t->IsNested()) t->Advance(dt);
+  }
+  DropFinished();
+  ticking_ = false;
+}
+
+template <typename Pick>
+int TweenManager::KillWhere(Pick pick, bool complete) {
+  int killed = 0;
+  // By index, holding a reference: callbacks may append to pending_.
+  for (auto* list : {&running_, &pending_})
+    for (size_t i = 0; i < list->size(); ++i) {
+      TweenPtr t = (*list)[i];
+      if (!t->IsActive() || t->IsNested() || !pick(*t)) continue;
+      t->Kill(complete);
+      ++killed;
+    }
+  return killed;
+}
+
+void TweenManager::KillAll(bool complete) {
+  KillWhere([](const Tween&) { return true; }, complete);
+}
+
+int TweenManager::Kill(const GameObject* target, bool complete) {
+  if (!target) return 0;
+  // Compare the raw binding: a tween whose object already died is killed too.
+  return KillWhere([target](const Tween& t) { return t.BoundTo(target); }, complete);
+}
+
+int TweenManager::KillById(std::string_view id, bool complete) {
+  return KillWhere([id](const Tween& t) { return t.id() == id; }, complete);
+}
+
+int TweenManager::CountPlaying() const {
+  int n = 0;
+  for (auto* list : {&running_, &pending_})
+    for (auto& t : *list) n += t->IsPlaying() && !t->IsNested();
+  return n;
+}
+
+int TweenManager::CountActive() const {
+  int n = 0;
+  for (auto* list : {&running_, &pending_})
+    for (auto& t : *list) n += t->IsActive() && !t->IsNested();
+  return n;
+}
+
+}  // namespace lp

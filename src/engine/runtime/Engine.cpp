@@ -7,6 +7,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/net/HttpClient.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextCache.h"
 #include "engine/resources/Resources.h"
@@ -56,6 +57,10 @@ bool Engine::Init(const EngineConfig& config) {
   audio_->Init(config_.assetsRoot, config_.headless);
   physics_ = std::make_unique<PhysicsWorld>(*scene_);
   drawCache_ = std::make_unique<DrawListCache>();
+  prefs_ = std::make_unique<Prefs>();
+  if (!config_.dataDir.empty() && !prefs_->Open(config_.dataDir))
+    log::Error("engine: the settings store in {} could not be opened; progress will not be kept", config_.dataDir);
+  scene_->AtEndOfFrame([this] { if (prefs_->isOpen()) prefs_->CommitIfDirty(); });
   scene_->AddService(tweens_.get());
   scene_->AddService(http_.get());
   scene_->AddService(audio_.get());
@@ -84,13 +89,16 @@ void Engine::Shutdown() {
   if (!scene_) return;
   // Objects go first: their components still reach the services while dying.
   scene_->SetInputDispatch(nullptr);
-  scene_.reset();
+  scene_->DestroyAll();
   physics_.reset();
+  scene_.reset();
   if (TweenManager::Current() == tweens_.get()) TweenManager::SetCurrent(nullptr);
   tweens_.reset();
   http_.reset();
   audio_.reset();
   events_.reset();
+  if (prefs_) prefs_->Close();  // a clean exit commits what is still buffered
+  prefs_.reset();
   TextCache::Get().Clear(renderer_.get());
   renderer_.reset();
   Sprites::Get().Clear();

@@ -23,12 +23,14 @@ class AudioSystem;
 class PhysicsWorld;
 class GameObject;
 class DrawListCache;
+class Prefs;
 
 struct EngineConfig {
   bool headless = false;
   std::string assetsRoot;             // "" = locate beside the binary
   std::string title = "Lantern Pantry Vale";
   bool openWindow = true;             // false: no video at all (unit tests)
+  std::string dataDir;                // settings store and screenshots ("" = no store)
 };
 
 class Engine {
@@ -48,6 +50,8 @@ class Engine {
   HttpClient& http() { return *http_; }
   AudioSystem& audio() { return *audio_; }
   PhysicsWorld& physics() { return *physics_; }
+  // The settings store (DATA_DIR/prefs.sqlite3); write-back keys commit at the end of each frame.
+  Prefs& prefs() { return *prefs_; }
   Renderer* renderer() { return renderer_.get(); }  // null when no video
   // The interface canvas: 1580x720 design pixels, world scale 1/100.
   GameObject* canvas() const { return canvas_; }
@@ -70,6 +74,7 @@ class Engine {
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<Prefs> prefs_;
   std::unique_ptr<DrawListCache> drawCache_;
   GameObject* canvas_ = nullptr;
   bool pointerHeld_ = false;

@@ -38,9 +38,16 @@ Scene::Scene() {
 }
 
 Scene::~Scene() {
+  DestroyAll();
   if (g_current == this) g_current = nullptr;
+}
+
+void Scene::DestroyAll() {
   auto roots = roots_;
   for (auto& r : roots) r->DestroyNow();
+  roots_.clear();
+  destroyQueue_.clear();
+  invokes_.clear();
 }
 
 Scene* Scene::Current() { return g_current; }

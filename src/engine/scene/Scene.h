@@ -45,6 +45,8 @@ class Scene {
   static void SetCurrent(Scene* scene);
 
   GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+  // Destroys every object now (shutdown).
+  void DestroyAll();
   // Adopts an object tree built elsewhere (a prefab instance) as a root or under parent.
   GameObject* Adopt(GameObject::Ptr object, GameObject* parent = nullptr);
   const std::vector<GameObject::Ptr>& roots() const { return roots_; }

@@ -1,0 +1,162 @@
+#include "app/GameApp.h"
+
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "app/ScriptRunner.h"
+#include "engine/audio/AudioComponents.h"
+#include "engine/core/Log.h"
+#include "engine/input/EventSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "platform/DesktopHost.h"
+#include "shell/Game.h"
+#include "shell/GameConst.h"
+#include "shell/Init.h"
+#include "shell/LanguageComponent.h"
+#include "shell/UIComponent.h"
+#include "shell/ViewControlComponent.h"
+
+namespace lp::app {
+namespace {
+
+// The device's language name, from --lang or the environment (LANG, LC_ALL...).
+std::string DeviceLanguage(const std::string& lang) {
+  if (lang == "zh") return "ChineseSimplified";
+  if (lang == "en") return "English";
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(var);
+    if (!v || !*v) continue;
+    std::string s = v;
+    if (s.rfind("zh_TW", 0) == 0 || s.rfind("zh_HK", 0) == 0) return "ChineseTraditional";
+    if (s.rfind("zh", 0) == 0) return "ChineseSimplified";
+    return "English";
+  }
+  return "English";
+}
+
+// The view layers, back to front.
+const char* kLayers[] = {"Home", "Mediu", "Top", "TopMost", "PopUp", "Guide"};
+
+}  // namespace
+
+GameApp::GameApp(Options options) : options_(std::move(options)) {}
+GameApp::~GameApp() {
+  host_.reset();
+  engine_.reset();
+}
+
+bool GameApp::Start() {
+  engine_ = std::make_unique<Engine>();
+  EngineConfig config;
+  config.headless = options_.headless;
+  config.dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+  if (!engine_->Init(config)) return false;
+  RegisterAudioComponents();
+  RegisterGameViews();
+  GameConst::Reset();
+  GameConst::ScreenWidth = static_cast<int>(kDesignWidth);
+  GameConst::ScreenHeight = static_cast<int>(kDesignHeight);
+  Game::ConfiguredLine = options_.line == "chinese" ? OnLineType::Chinese : OnLineType::Google;
+  LanguageComponent::DeviceLanguage = DeviceLanguage(options_.lang);
+  DesktopHostSettings settings =
+      options_.hostFile.empty() ? DesktopHostSettings{} : DesktopHostSettings::Load(options_.hostFile);
+  host_ = std::make_unique<DesktopHost>(engine_->scene(), engine_->canvas(), settings, options_.headless);
+  BuildSceneLayout();
+  host_->AnnounceLaunch();
+  return true;
+}
+
+void GameApp::BuildSceneLayout() {
+  Scene& scene = engine_->scene();
+  GameObject* canvas = engine_->canvas();
+  for (const char* name : kLayers) {
+    GameObject* layer = scene.CreateObject(name, canvas);
+    layer->SetAnchors({0, 0}, {1, 1});
+    layer->SetOffsetMin({0, 0});
+    layer->SetOffsetMax({0, 0});
+  }
+  GameObject* root = scene.CreateObject("Root", canvas);
+  root->SetActive(true);
+  scene.CreateObject("MetaHost");
+  GameObject* sound = scene.CreateObject("SoundPlayer");
+  sound->SetTag("SoundPlayer");
+  GameObject* gameRoot = scene.CreateObject("GameRoot");
+  gameRoot->AddComponent<Init>();
+}
+
+void GameApp::StepFrame(float dt) { engine_->Step(dt); }
+
+std::string GameApp::StateJson() const {
+  nlohmann::json j;
+  j["viewStack"] = ViewControlComponent::Instan ? ViewControlComponent::Instan->stack() : std::vector<std::string>{};
+  j["shownViews"] = UIComponent::Instan ? UIComponent::Instan->ShownViews() : std::vector<std::string>{};
+  j["lineType"] = GameConst::LineType;
+  j["language"] = GameConst::CurrentLanguageType;
+  return j.dump(2);
+}
+
+int GameApp::Run() {
+  ScriptRunner script;
+  std::string error;
+  if (!options_.scriptFile.empty() && !script.Load(options_.scriptFile, error)) {
+    log::Error("{}", error);
+    return 2;
+  }
+  script.onShot = [this](const std::string& file) { engine_->Screenshot(file); };
+  auto shots = options_.screenshots;
+  const float fixedStep = 1.0f / 60.0f;
+  double time = 0;
+  long long frames = 0;
+  int exitCode = 0;
+  auto last = std::chrono::steady_clock::now();
+  while (true) {
+    if (options_.seconds && time >= *options_.seconds - 1e-9) break;
+    if (options_.frames && frames >= *options_.frames) break;
+    if (!engine_->PollInput()) break;
+    if (!script.Feed(time, engine_->scene(), engine_->events(), error)) {
+      log::Error("{}", error);
+      exitCode = 2;
+      break;
+    }
+    float dt = fixedStep;
+    if (!options_.headless) {
+      auto now = std::chrono::steady_clock::now();
+      dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+      last = now;
+      if (dt <= 0) dt = fixedStep;
+    }
+    engine_->Step(dt);
+    time += dt;
+    ++frames;
+    for (auto it = shots.begin(); it != shots.end();) {
+      if (time + 1e-9 >= it->time) {
+        if (!engine_->Screenshot(it->file)) exitCode = exitCode ? exitCode : 3;
+        it = shots.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    if (!options_.headless) engine_->Render();
+  }
+  // Screenshots asked for after the end are taken of the last frame.
+  for (auto& s : shots)
+    if (!engine_->Screenshot(s.file)) exitCode = exitCode ? exitCode : 3;
+  if (!options_.dumpState.empty()) {
+    std::ofstream out(options_.dumpState);
+    out << StateJson() << "\n";
+    if (!out) {
+      log::Error("cannot write {}", options_.dumpState);
+      exitCode = exitCode ? exitCode : 3;
+    }
+  }
+  return exitCode;
+}
+
+}  // namespace lp::app

@@ -1,0 +1,155 @@
+#include "app/ScriptRunner.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/input/EventSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace lp::app {
+namespace {
+
+bool IsPoint(const nlohmann::json& j) { return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(); }
+bool IsTarget(const nlohmann::json& j) { return IsPoint(j) || j.is_string(); }
+
+GameObject* FindLiveView(const GameObject* o, const std::string& name) {
+  if (!o->activeInHierarchy()) return nullptr;
+  if (o->name() == name || o->name() == name + "(Clone)") return const_cast<GameObject*>(o);
+  for (auto& ch : o->children())
+    if (auto* f = FindLiveView(ch.get(), name)) return f;
+  return nullptr;
+}
+
+}  // namespace
+
+bool ScriptRunner::Load(const std::string& path, std::string& error) {
+  std::ifstream in(path);
+  if (!in) {
+    error = "cannot read script " + path;
+    return false;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return LoadText(ss.str(), error);
+}
+
+bool ScriptRunner::LoadText(const std::string& text, std::string& error) {
+  std::istringstream in(text);
+  std::string lineText;
+  int line = 0;
+  while (std::getline(in, lineText)) {
+    ++line;
+    if (lineText.find_first_not_of(" \t\r") == std::string::npos) continue;
+    auto fail = [&](const std::string& why) {
+      error = "script line " + std::to_string(line) + ": " + why;
+      return false;
+    };
+    nlohmann::json j = nlohmann::json::parse(lineText, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return fail("not a JSON object");
+    if (!j.contains("t") || !j["t"].is_number() || j["t"].get<double>() < 0) return fail("needs a time \"t\" >= 0");
+    ScriptEvent e;
+    e.line = line;
+    e.t = j["t"].get<double>();
+    e.duration = j.value("dur", 0.3);
+    if (j.contains("tap")) {
+      if (!IsTarget(j["tap"])) return fail("\"tap\" needs [x,y] or an object path");
+      e.kind = ScriptEvent::Kind::Tap;
+      e.from = e.to = j["tap"];
+    } else if (j.contains("drag") || j.contains("swipe")) {
+      const auto& d = j.contains("drag") ? j["drag"] : j["swipe"];
+      if (!d.is_array() || d.size() != 2 || !IsTarget(d[0]) || !IsTarget(d[1]))
+        return fail("a drag or swipe needs [from, to], each [x,y] or an object path");
+      e.kind = ScriptEvent::Kind::Drag;
+      e.from = d[0];
+      e.to = d[1];
+    } else if (j.contains("key")) {
+      if (!j["key"].is_string()) return fail("\"key\" needs a key name");
+      e.kind = ScriptEvent::Kind::Key;
+      e.text = j["key"].get<std::string>();
+    } else if (j.contains("shot")) {
+      if (!j["shot"].is_string()) return fail("\"shot\" needs a file name");
+      e.kind = ScriptEvent::Kind::Shot;
+      e.text = j["shot"].get<std::string>();
+    } else {
+      return fail("unknown event (expected tap, drag, swipe, key or shot)");
+    }
+    events_.push_back(std::move(e));
+  }
+  std::stable_sort(events_.begin(), events_.end(), [](auto& a, auto& b) { return a.t < b.t; });
+  return true;
+}
+
+double ScriptRunner::EndTime() const {
+  double end = 0;
+  for (auto& e : events_) end = std::max(end, e.t + (e.kind == ScriptEvent::Kind::Drag ? e.duration : 0));
+  return end;
+}
+
+std::optional<Vec2> ScriptRunner::ResolvePath(Scene& scene, const std::string& path) {
+  size_t slash = path.find('/');
+  std::string head = path.substr(0, slash);
+  GameObject* view = nullptr;
+  for (auto& r : scene.roots())
+    if ((view = FindLiveView(r.get(), head))) break;
+  if (!view) return std::nullopt;
+  GameObject* target = slash == std::string::npos ? view : view->Find(path.substr(slash + 1));
+  if (!target || !target->activeInHierarchy()) return std::nullopt;
+  Vec2 c[4];
+  target->WorldCorners(c);
+  Vec2 centre = (c[0] + c[2]) * 0.5f;
+  return Renderer::WorldToDesign(centre);
+}
+
+bool ScriptRunner::Resolve(Scene& scene, const nlohmann::json& spec, int line, Vec2& out, std::string& error) {
+  if (IsPoint(spec)) {
+    out = {spec[0].get<float>(), spec[1].get<float>()};
+    return true;
+  }
+  auto p = ResolvePath(scene, spec.get<std::string>());
+  if (!p) {
+    error = "script line " + std::to_string(line) + ": no live object at " + spec.get<std::string>();
+    return false;
+  }
+  out = *p;
+  return true;
+}
+
+bool ScriptRunner::Feed(double time, Scene& scene, EventSystem& events, std::string& error) {
+  if (active_) {
+    Active& a = *active_;
+    if (a.event.kind == ScriptEvent::Kind::Tap) {
+      events.PointerUp(a.to);
+      active_.reset();
+    } else {
+      double k = a.event.duration > 0 ? std::min(1.0, (time - a.start) / a.event.duration) : 1.0;
+      Vec2 p = Vec2::Lerp(a.from, a.to, static_cast<float>(k));
+      events.PointerMove(p);
+      if (k >= 1.0) {
+        events.PointerUp(a.to);
+        active_.reset();
+      }
+    }
+    if (active_) return true;
+  }
+  while (next_ < events_.size() && events_[next_].t <= time + 1e-9 && !active_) {
+    const ScriptEvent& e = events_[next_++];
+    switch (e.kind) {
+      case ScriptEvent::Kind::Key: events.KeyDown(e.text); break;
+      case ScriptEvent::Kind::Shot: if (onShot) onShot(e.text); break;
+      case ScriptEvent::Kind::Tap:
+      case ScriptEvent::Kind::Drag: {
+        Vec2 from, to;
+        if (!Resolve(scene, e.from, e.line, from, error) || !Resolve(scene, e.to, e.line, to, error)) return false;
+        events.PointerDown(from);
+        active_ = Active{e, from, to, time, false};
+        break;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace lp::app

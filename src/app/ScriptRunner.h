@@ -1,0 +1,65 @@
+#pragma once
+// Scripted input from a JSON Lines file, one event per line at simulated time t:
+//   {"t":1.5,"tap":[x,y]}            {"t":2,"tap":"UIHome_Panel/AnimationBg/Btn_Enter"}
+//   {"t":3,"drag":[from,to],"dur":0.4}   (from/to: a point or an object path)
+//   {"t":4,"swipe":[[x,y],[x,y]],"dur":0.3}
+//   {"t":5,"key":"Escape"}           {"t":6,"shot":"file.png"}
+// Points are design pixels, origin top left. An object path is a live view's
+// object name without "(Clone)" followed by child names; the event goes to the
+// object's centre at that moment. Moves are sent every frame.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Math.h"
+
+namespace lp {
+class EventSystem;
+class Scene;
+}
+
+namespace lp::app {
+
+struct ScriptEvent {
+  int line = 0;
+  double t = 0;
+  enum class Kind { Tap, Drag, Key, Shot } kind = Kind::Tap;
+  nlohmann::json from, to;  // a point [x,y] or a path string
+  double duration = 0;
+  std::string text;         // key name or screenshot file
+};
+
+class ScriptRunner {
+ public:
+  // Parses the file; false with `error` naming the line on a bad event.
+  bool Load(const std::string& path, std::string& error);
+  bool LoadText(const std::string& text, std::string& error);
+  // Feeds the events due at `time` (call once per frame before the step).
+  // Returns false with `error` when a path matches nothing.
+  bool Feed(double time, Scene& scene, EventSystem& events, std::string& error);
+  bool Finished() const { return next_ >= events_.size() && !active_; }
+  double EndTime() const;
+  // Called for "shot" events.
+  std::function<void(const std::string&)> onShot;
+
+  // The design-space centre of an object path, or nothing when it matches nothing.
+  static std::optional<Vec2> ResolvePath(Scene& scene, const std::string& path);
+
+ private:
+  bool Resolve(Scene& scene, const nlohmann::json& spec, int line, Vec2& out, std::string& error);
+  std::vector<ScriptEvent> events_;
+  size_t next_ = 0;
+  // A gesture in progress (tap release or drag moves).
+  struct Active {
+    ScriptEvent event;
+    Vec2 from, to;
+    double start = 0;
+    bool releaseNext = false;
+  };
+  std::optional<Active> active_;
+};
+
+}  // namespace lp::app

@@ -1,0 +1,5 @@
+#include "cooking/prep/CutTextureComponent.h"
+
+namespace lp {
+CutTextureComponent* CutTextureComponent::Instan = nullptr;
+}  // namespace lp

@@ -1,0 +1,5 @@
+#include "meta/ShareComponent.h"
+
+namespace lp {
+ShareComponent* ShareComponent::Instan = nullptr;
+}  // namespace lp

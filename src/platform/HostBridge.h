@@ -1,0 +1,29 @@
+#pragma once
+// Calls into the host activity (static methods by name, with string, integer or
+// boolean arguments). The host answers later by sending a method name and one
+// string to the scene root (see HostReplies). Two sides: the Android host,
+// reached through JNI (AndroidHostBridge, Android builds only), and the desktop
+// host, which plays the host's part on a computer (DesktopHost).
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace lp {
+
+using HostArg = std::variant<std::string, int, bool>;
+
+class HostBridge {
+ public:
+  virtual ~HostBridge() = default;
+  static HostBridge* Current();
+  static void SetCurrent(HostBridge* bridge);
+
+  virtual void Call(const std::string& method, const std::vector<HostArg>& args = {}) = 0;
+  // A call answered at once with a boolean ("getSwichState").
+  virtual bool CallBool(const std::string& method, const std::vector<HostArg>& args = {}) = 0;
+};
+
+// The host activity's class, as the host is installed on the device.
+inline constexpr const char* kHostActivityClass = "com.mirabelt.lanternpantryvale.free.HostActivity";
+
+}  // namespace lp

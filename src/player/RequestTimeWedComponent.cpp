@@ -1,0 +1,5 @@
+#include "player/RequestTimeWedComponent.h"
+
+namespace lp {
+RequestTimeWedComponent* RequestTimeWedComponent::Instan = nullptr;
+}  // namespace lp

@@ -1,0 +1,5 @@
+#include "player/UserBagcomponent.h"
+
+namespace lp {
+UserBagcomponent* UserBagcomponent::Instan = nullptr;
+}  // namespace lp

@@ -1,0 +1,5 @@
+#include "shell/EffectComponent.h"
+
+namespace lp {
+EffectComponent* EffectComponent::Instan = nullptr;
+}  // namespace lp

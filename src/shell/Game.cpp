@@ -1,0 +1,167 @@
+#include "shell/Game.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+#include "cooking/prep/CutTextureComponent.h"
+#include "cooking/toolkit/GesturesTool.h"
+#include "data/ReadExcelHelper.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "meta/ShareComponent.h"
+#include "platform/AndroidAdsComponent.h"
+#include "platform/ChinaBannerControl.h"
+#include "player/RequestTimeWedComponent.h"
+#include "player/SaveGameDataHelper.h"
+#include "player/UserBagcomponent.h"
+#include "shell/EffectComponent.h"
+#include "shell/GameConst.h"
+#include "shell/LanguageComponent.h"
+#include "shell/LoadingViewComponent.h"
+#include "shell/Log.h"
+#include "shell/SoundComponent.h"
+#include "shell/SpriteAssestComponent.h"
+#include "shell/UIComponent.h"
+#include "shell/UIType.h"
+#include "shell/ViewControlComponent.h"
+
+namespace lp {
+
+GameObject* Game::Scene = nullptr;
+GameObject* Game::Root = nullptr;
+bool Game::ShowGuide = false;
+std::vector<std::string> Game::PopViewKeys;
+std::string Game::ConfiguredLine = OnLineType::Google;
+
+std::vector<std::string>& Game::StartupLog() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+namespace {
+const char* kLastLoginKey = "UserLastLogin_WeeHoursTimestamp";
+
+// The local midnight that ends the day containing `ms` (Unix milliseconds).
+long long NextLocalMidnightMs(long long ms) {
+  std::time_t t = static_cast<std::time_t>(ms / 1000);
+  std::tm local{};
+  localtime_r(&t, &local);
+  local.tm_hour = 0;
+  local.tm_min = 0;
+  local.tm_sec = 0;
+  local.tm_mday += 1;
+  local.tm_isdst = -1;
+  return static_cast<long long>(std::mktime(&local)) * 1000;
+}
+}  // namespace
+
+void Game::Awake() {
+  Scene = gameObject();
+  StartupLog().clear();
+  lp::Scene* scene = gameObject()->scene();
+  Root = scene ? scene->FindByName("Root") : nullptr;
+  AttachManagers();
+  RegisterMethod("On_ShowGuide", std::function<void(const std::string&)>([this](const std::string& s) { On_ShowGuide(s); }));
+  RegisterMethod("On_GetChannelName", std::function<void(const std::string&)>([this](const std::string& s) { On_GetChannelName(s); }));
+  RegisterMethod("On_GetAboutUsInfo", std::function<void(const std::string&)>([this](const std::string& s) { On_GetAboutUsInfo(s); }));
+
+  ReadExcelHelper::Instacne->LoadingExcelData(Resources::Get().root());
+  StartupLog().push_back("tables");
+  if (!ReadExcelHelper::Instacne->GuideIdList().empty()) {
+    auto& ids = ReadExcelHelper::Instacne->GuideIdList();
+    GameConst::MaxGuideStepId = *std::max_element(ids.begin(), ids.end());
+  }
+  StartupLog().push_back("atlases");
+  GameConst::CurrentLanguageType = SaveGameDataHelper::GetGameLaguageType();
+  StartupLog().push_back("save");
+  StartupLog().push_back("customers");
+  GameConst::LineType = ConfiguredLine;
+}
+
+void Game::AttachManagers() {
+  GameObject* o = gameObject();
+  o->AddComponent<ViewControlComponent>();
+  o->AddComponent<AndroidAdsComponent>();
+  o->AddComponent<UserBagcomponent>();
+  o->AddComponent<ReadExcelHelper>();
+  o->AddComponent<SpriteAssestComponent>();
+  o->AddComponent<GesturesTool>();
+  o->AddComponent<UIComponent>();
+  o->AddComponent<SoundComponent>();
+  o->AddComponent<CutTextureComponent>();
+  o->AddComponent<LanguageComponent>();
+  o->AddComponent<ShareComponent>();
+  o->AddComponent<RequestTimeWedComponent>();
+  o->AddComponent<EffectComponent>();
+  o->AddComponent<ChinaBannerControl>();
+  StartupLog().push_back("managers");
+}
+
+void Game::Start() {
+  if (UserBagcomponent::Instan && UserBagcomponent::CookCount() >= 10) SetPopViewRotate();
+  if (GameConst::Is_OnLine_Chinese()) {
+    UIComponent::Instan->ShowByKey(UIType::UITips_Copyright_Panel);
+  } else {
+    LoadingSystem::ShowLoading(1, false);
+    UIComponent::Instan->ShowByKey(UIType::HomeView);
+  }
+  StartupLog().push_back("first view");
+  AndroidAdsComponent::Instan->GameStart();
+  OnJudegUserState();
+}
+
+void Game::OnDestroy() {
+  if (Scene == gameObject()) Scene = nullptr;
+}
+
+void Game::OnJudegUserState() {
+  Prefs* store = SaveGameDataHelper::Store();
+  if (!store) return;
+  long long now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::system_clock::now().time_since_epoch()).count();
+  if (store->HasKey(kLastLoginKey)) {
+    long long stored = 0;
+    std::string text = store->GetString(kLastLoginKey, "0");
+    try {
+      stored = std::stoll(text);
+    } catch (const std::exception&) {
+      Log::LogErr("上次登录时间无法解析: " + text);  // treat a garbled stamp as a past day
+    }
+    if (stored < now) {
+      Log::LogInfo("玩家距离上一次登录游戏过去了一天");
+      store->SetString(kLastLoginKey, std::to_string(NextLocalMidnightMs(now)));
+      store->Save();
+    }
+  } else {
+    store->SetString(kLastLoginKey, std::to_string(NextLocalMidnightMs(now)));
+    store->Save();
+  }
+  StartupLog().push_back("day check");
+}
+
+void Game::SetPopViewRotate() {
+  auto& dic = GameConst::PopViewRotateDic;
+  if (UserBagcomponent::UserHasAppraise()) dic.erase(UIType::Tips_AppraiseView);
+  PopViewKeys.clear();
+  int sum = 0;
+  for (auto& [key, weight] : dic) {
+    PopViewKeys.push_back(key);
+    sum += weight;
+  }
+  int n = static_cast<int>(dic.size());
+  if (n > 0)
+    for (auto& [key, weight] : dic) weight += (100 - sum) / n;
+}
+
+void Game::On_ShowGuide(const std::string& text) {
+  ShowGuide = text == "Y";
+  Log::LogInfo(fmt::format("是否展示新手引导：=========> {0}", ShowGuide));
+}
+
+void Game::On_GetChannelName(const std::string& text) { GameConst::GameChannelName = text; }
+void Game::On_GetAboutUsInfo(const std::string& text) { GameConst::AboutUs = text; }
+
+}  // namespace lp

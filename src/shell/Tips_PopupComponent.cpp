@@ -1,0 +1,148 @@
+#include "shell/Tips_PopupComponent.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/tween/ObjectTweens.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UITweens.h"
+#include "platform/AndroidAdsComponent.h"
+#include "shell/GameConst.h"
+#include "shell/LanguageComponent.h"
+#include "shell/Log.h"
+#include "shell/SoundSystem.h"
+#include "shell/UIComponent.h"
+#include "shell/UIType.h"
+
+namespace lp {
+
+namespace {
+constexpr float kOpenSeconds = 0.3f;
+constexpr float kCloseSeconds = 0.2f;
+
+void SetText(GameObject* root, const std::string& path, const std::string& value) {
+  if (GameObject* o = root->Find(path))
+    if (auto* t = o->GetComponent<Text>()) t->text = value;
+}
+}  // namespace
+
+void Tips_PopupComponent::InitViewInfo() {
+  UIBaseComponent::InitViewInfo();
+  mask = gameObject()->GetComponent<Image>();
+  if (mask) color_MaskInit = mask->color;
+  bg = Child("Bg");
+  hadAds = Child("Had_Ads");
+  if (hadAds) adsNative = hadAds->Find("Ads_Native");
+  for (GameObject* layout : {bg, hadAds}) {
+    if (!layout) continue;
+    BindButton(layout->Find("Btn_Confirm_Left"), true);
+    BindButton(layout->Find("Btn_Confirm_Mid"), true);
+    BindButton(layout->Find("Btn_Cancel"), false);
+  }
+}
+
+void Tips_PopupComponent::BindButton(GameObject* button, bool confirm) {
+  if (!button) return;
+  if (auto* b = button->GetComponent<Button>()) b->AddListener([this, confirm] { OnButton(confirm); });
+}
+
+void Tips_PopupComponent::SetTipType(int type) {
+  if (type != 1 && type != 2) {
+    Log::LogErr(fmt::format("提示弹窗的类型错误:  Type:  {0}", type));
+    return;
+  }
+  tipType = type;
+  if (!bg) return;
+  if (auto* o = bg->Find("Btn_Cancel")) o->SetActive(type == 2);
+  if (auto* o = bg->Find("Btn_Confirm_Left")) o->SetActive(type == 2);
+  if (auto* o = bg->Find("Btn_Confirm_Mid")) o->SetActive(type == 1);
+}
+
+void Tips_PopupComponent::SetAdsTipsType(int type) {
+  if ((type != 1 && type != 2) || !hadAds) return;
+  if (auto* o = hadAds->Find("Btn_Cancel")) o->SetActive(type == 2);
+  if (auto* o = hadAds->Find("Btn_Confirm_Left")) o->SetActive(type == 2);
+  if (auto* o = hadAds->Find("Btn_Confirm_Mid")) o->SetActive(type == 1);
+}
+
+bool Tips_PopupComponent::ShowAds() const { return hadAds && hadAds->activeSelf(); }
+
+void Tips_PopupComponent::SetShowAds(bool show) {
+  if (hadAds) hadAds->SetActive(show);
+  if (bg) bg->SetActive(!show);
+}
+
+void Tips_PopupComponent::SetData(const std::string& context, int tipstype, bool showAds, const std::string& titletext,
+                                  Action confirm, Action cancel) {
+  if (mask) mask->color = color_MaskInit;
+  canClick = false;
+  needShowAds = showAds;
+  confirmEvent = std::move(confirm);
+  cancelEvent = std::move(cancel);
+  std::string title = titletext.empty() ? LanguageComponent::GetMultilingual(10029) : titletext;
+  if (!needShowAds) {
+    Open(false, context, tipstype, title);
+  } else {
+    // Lines where no host answers the question take the plain layout at once.
+    AndroidAdsComponent::Instan->Had_Ads_Native([this, context, tipstype, title](bool ready) {
+      Open(ready, context, tipstype, title);
+    });
+  }
+  SoundSystem::PlaySound(29);
+}
+
+void Tips_PopupComponent::Open(bool withAds, const std::string& context, int tipstype, const std::string& title) {
+  SetShowAds(withAds);
+  GameObject* layout = withAds ? hadAds : bg;
+  if (withAds) SetAdsTipsType(tipstype);
+  else SetTipType(tipstype);
+  if (layout) {
+    SetText(layout, withAds ? "txt_Context_HadAds" : "txt_Context", context);
+    SetText(layout, withAds ? "TitleBG/txt_Title_HadAds" : "TitleBG/txt_Title", title);
+  }
+  GameObject* panel = layout ? layout : gameObject();
+  panel->SetLocalScale({0.6f, 0.6f, 1});
+  DOScale(panel, 1.0f, kOpenSeconds)->SetEase(Ease::OutBack)->OnComplete([this, withAds] {
+    canClick = true;
+    if (!withAds || !adsNative) return;
+    Vec2 size = adsNative->size();
+    ads_Width = static_cast<int>(size.x * GameConst::ScreenWidthRatate());
+    ads_Height = static_cast<int>(size.y * GameConst::ScreenHeightRatate());
+    pos_Ads = adsNative->position().xy() * 100.0f + Vec2{790, 360};
+    AndroidAdsComponent::Instan->Show_Ads_Native(ads_Width, ads_Height, static_cast<int>(pos_Ads.x - ads_Width * 0.5f),
+                                                 static_cast<int>(pos_Ads.y - ads_Height * 0.5f));
+  });
+}
+
+void Tips_PopupComponent::OnButton(bool confirm) {
+  if (!canClick) return;
+  canClick = false;
+  SoundSystem::PlaySound(18);
+  GameObject* panel = ShowAds() ? hadAds : bg;
+  if (!panel) panel = gameObject();
+  auto close = Sequence::Create();
+  close->Append(DOScale(panel, 0.6f, kCloseSeconds)->SetEase(Ease::InBack));
+  if (mask) close->Join(DOFade(mask, 0, kCloseSeconds));
+  close->OnComplete([] { UIComponent::Instan->Close(UIType::Tips_Popup_View, true); });
+  close->SetTarget(gameObject());
+  Action run = confirm ? confirmEvent : cancelEvent;
+  if (run) run();
+}
+
+void Tips_PopupComponent::OnClose() {
+  SoundSystem::PlaySound(32);
+  if (ShowAds() && AndroidAdsComponent::Instan) AndroidAdsComponent::Instan->Hidle_Ads_Native();
+  UIBaseComponent::OnClose();
+}
+
+Tips_PopupComponent* TipsSystem::ShowTips(const std::string& context, TipsPopUpType tipstype, bool showAds,
+                                          const std::string& titletext, std::function<void()> confirm,
+                                          std::function<void()> cancel, std::function<void()>) {
+  GameObject* view = UIComponent::Instan->Show<Tips_PopupComponent>(UIType::Tips_Popup_View);
+  auto* popup = view->GetComponent<Tips_PopupComponent>();
+  popup->SetData(context, static_cast<int>(tipstype), showAds, titletext, std::move(confirm), std::move(cancel));
+  return popup;
+}
+
+}  // namespace lp

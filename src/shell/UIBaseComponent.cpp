@@ -1,0 +1,36 @@
+#include "shell/UIBaseComponent.h"
+
+#include "engine/scene/GameObject.h"
+#include "shell/Game.h"
+#include "shell/LanguageComponent.h"
+#include "shell/Log.h"
+
+namespace lp {
+
+void UIBaseComponent::InitViewInfo() {
+  GameObject* cache = gameObject()->Find("LanguageTextCache");
+  languageTextCache = cache ? cache->GetComponent<LanguageTextCache>() : nullptr;
+}
+
+void UIBaseComponent::OnSetViewLanguage(const std::string& viewName) {
+  if (languageTextCache && LanguageComponent::Instan) LanguageComponent::Instan->SetViewLanguage(viewName, *languageTextCache);
+}
+
+void UIBaseComponent::OnShow() {
+  gameObject()->SetActive(true);
+  inShow_ = true;
+}
+
+void UIBaseComponent::OnClose() {
+  gameObject()->SetActive(false);
+  if (Game::Root) gameObject()->SetParent(Game::Root, false);
+  inShow_ = false;
+}
+
+GameObject* UIBaseComponent::Child(const std::string& path) const {
+  GameObject* o = gameObject()->Find(path);
+  if (!o) Log::LogErr(fmt::format("{} 找不到子物体 {}", gameObject()->name(), path));
+  return o;
+}
+
+}  // namespace lp

@@ -1,0 +1,40 @@
+#pragma once
+// Base of every view. Life cycle, driven by UIComponent::Show and Close:
+//   InitViewInfo   once, right after the component is created
+//   then on every show: OnSetViewLanguage, OnShow (only when not shown), OnFresh
+//   OnClose        hides the view and parks it under Game::Root
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+
+namespace lp {
+
+class LanguageTextCache;
+
+class UIBaseComponent : public Component {
+ public:
+  bool InShow() const { return inShow_; }
+  LanguageTextCache* languageTextCache = nullptr;
+
+  virtual void InitViewInfo();
+  void OnSetViewLanguage(const std::string& viewName);
+  virtual void OnShow();
+  virtual void OnFresh() {}
+  virtual void OnClose();
+  virtual void OnDestory() {}
+
+ protected:
+  // The child at `path` under the view; logs when missing.
+  GameObject* Child(const std::string& path) const;
+  template <typename T>
+  T* ChildComponent(const std::string& path) const {
+    GameObject* o = Child(path);
+    return o ? o->GetComponent<T>() : nullptr;
+  }
+
+ private:
+  bool inShow_ = false;
+};
+
+}  // namespace lp

@@ -1,0 +1,104 @@
+#include "shell/ViewControlComponent.h"
+
+#include <algorithm>
+
+#include "engine/input/EventSystem.h"
+#include "platform/AndroidAdsComponent.h"
+#include "shell/GameConst.h"
+#include "shell/LanguageComponent.h"
+#include "shell/LoadingViewComponent.h"
+#include "shell/Log.h"
+#include "shell/Tips_PopupComponent.h"
+#include "shell/UIComponent.h"
+#include "shell/UIType.h"
+
+namespace lp {
+
+ViewControlComponent* ViewControlComponent::Instan = nullptr;
+
+void ViewControlComponent::Awake() { Instan = this; }
+void ViewControlComponent::OnDestroy() {
+  if (Instan == this) Instan = nullptr;
+}
+
+bool ViewControlComponent::NeverStacked(const std::string& key) {
+  return key == UIType::Tips_Popup_View || key == UIType::LoadingView || key == UIType::Guide;
+}
+
+void ViewControlComponent::AddView(const std::string& key) {
+  if (NeverStacked(key)) return;
+  auto it = std::find(viewNameStack.begin(), viewNameStack.end(), key);
+  if (it != viewNameStack.end()) {
+    viewNameStack.erase(it);
+  } else if (key.rfind("Step&", 0) == 0) {
+    // At most one step view on the stack: the new one replaces the old.
+    for (auto& step : UIType::StepViewList()) {
+      auto s = std::find(viewNameStack.begin(), viewNameStack.end(), step);
+      if (s != viewNameStack.end()) {
+        viewNameStack.erase(s);
+        break;
+      }
+    }
+  }
+  viewNameStack.push_back(key);
+}
+
+void ViewControlComponent::RemoveView(const std::string& key) {
+  if (NeverStacked(key)) return;
+  auto it = std::find(viewNameStack.begin(), viewNameStack.end(), key);
+  if (it == viewNameStack.end()) {
+    Log::LogErr("不包含指定的界面类型：  " + key);
+    return;
+  }
+  viewNameStack.erase(it);
+}
+
+std::string ViewControlComponent::GetPopViewName() const {
+  std::string top = viewNameStack.empty() ? "" : viewNameStack.back();
+  Log::LogInfo("返回的最顶层的界面名称为 uitype： " + top);
+  return top;
+}
+
+void ViewControlComponent::OnCookFinsh() {
+  for (auto& step : UIType::StepViewList())
+    viewNameStack.erase(std::remove(viewNameStack.begin(), viewNameStack.end(), step), viewNameStack.end());
+}
+
+void ViewControlComponent::Update(float) {
+  EventSystem* events = EventSystem::Current();
+  if (!events || !GameConst::GuideStart || viewNameStack.empty() || !LoadingViewComponent::OnHidle ||
+      !events->BackKeyDown() || GameConst::GuideIsShow)
+    return;
+  OnBackKey();
+}
+
+void ViewControlComponent::OnBackKey() {
+  currentView = GetPopViewName();
+  if (currentView == UIType::HomeView) {
+    if (AndroidAdsComponent::Instan) AndroidAdsComponent::Instan->GameOver();
+    return;
+  }
+  if (tips_PopupComponent && tips_PopupComponent->InShow()) {
+    UIComponent::Instan->Close(UIType::Tips_Popup_View, true);
+    return;
+  }
+  tips_PopupComponent = TipsSystem::ShowTips(LanguageComponent::GetMultilingual(10082),
+                                             TipsPopUpType::TwoConfrinAndCancelButton, true, "",
+                                             [this] { ConfirmBack(); }, nullptr, nullptr);
+}
+
+void ViewControlComponent::ConfirmBack() {
+  UIComponent::Instan->Close(currentView, true);
+  showView = GetPopViewName();
+  if (showView.empty()) return;
+  if (showView == UIType::StepMoveView) {
+    // The dish in progress is abandoned.
+    RemoveView(UIType::StepMoveView);
+    RemoveView(UIType::MenuView);
+    UIComponent::Instan->ShowByKey(UIType::MainView);
+    return;
+  }
+  UIComponent::Instan->ShowByKey(showView);
+}
+
+}  // namespace lp

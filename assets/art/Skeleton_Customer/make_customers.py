@@ -613,7 +613,7 @@ class Anim:
 # The seated pose, as offsets from standing. Legs fold towards the viewer, so
 # they look shorter; the feet undo that squash so the shoes keep their shape.
 SIT_HIP = -24
-SIT_LEG = 0.62
+SIT_LEG = 0.55   # keeps the seated feet at standing height
 SIT_LEG_ROT = 9
 
 
@@ -790,11 +790,13 @@ def stand_up(happy):
         a.move('hip', [(0, 0, SIT_HIP), (0.25, 0, SIT_HIP - 3), (0.45, 0, 14), (0.62, 0, -2), (0.8, 0, 0)])
     else:
         a.move('hip', [(0, 0, SIT_HIP), (0.3, 0, SIT_HIP - 2), (0.55, 0, 3), (0.66, 0, -3), (0.8, 0, 0)])
+    # the legs straighten while the hip rises, so the feet stay on the ground
+    rise, up = (0.25, 0.45) if happy else (0.3, 0.55)
     for leg, sign in (('legF', 1), ('legB', -1)):
-        a.scale(leg, [(0, 1, SIT_LEG), (0.25, 1, SIT_LEG), (0.5, 1, 1), (0.8, 1, 1)])
-        a.rot(leg, [(0, SIT_LEG_ROT * sign), (0.25, SIT_LEG_ROT * sign), (0.5, 0), (0.8, 0)])
+        a.scale(leg, [(0, 1, SIT_LEG), (rise, 1, SIT_LEG), (up, 1, 1), (0.8, 1, 1)])
+        a.rot(leg, [(0, SIT_LEG_ROT * sign), (rise, SIT_LEG_ROT * sign), (up, 0), (0.8, 0)])
     for foot in ('footF', 'footB'):
-        a.scale(foot, [(0, 1, 1 / SIT_LEG), (0.25, 1, 1 / SIT_LEG), (0.5, 1, 1), (0.8, 1, 1)])
+        a.scale(foot, [(0, 1, 1 / SIT_LEG), (rise, 1, 1 / SIT_LEG), (up, 1, 1), (0.8, 1, 1)])
     if happy:
         a.rot('upperF', [(0, -4), (0.3, 40), (0.45, 115), (0.62, 40), (0.8, 0)])
         a.rot('foreF', [(0, -62), (0.3, 0), (0.45, 30), (0.8, 0)])

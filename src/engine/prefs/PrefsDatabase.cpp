@@ -153,7 +153,11 @@ PrefsOpenResult PrefsDatabase::Configure() {
     return Classify(rc, std::string("journal_mode failed: ") + sqlite3_errmsg(db_));
   const bool wal = !mode.empty() && !mode[0].empty() && mode[0][0] == "wal";
   const char* sync = wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL";
-  for (const char* sql : {sync, kCreateTable})
+  // The game saves a page or two many times a minute: checkpoint every ~800 KB
+  // of log (instead of ~4 MB) and cut the "-wal" back afterwards, so the store
+  // stays small on a phone. A checkpoint is the only fsync in WAL mode.
+  const char* walSize = "PRAGMA wal_autocheckpoint=200; PRAGMA journal_size_limit=262144";
+  for (const char* sql : {sync, walSize, kCreateTable})
     if (int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); rc != SQLITE_OK)
       return Classify(rc, std::string(sql) + " failed: " + sqlite3_errmsg(db_));
 

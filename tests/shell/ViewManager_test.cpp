@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/prefs/Prefs.h"
+#include "engine/runtime/Engine.h"
+#include "platform/DesktopHost.h"
+#include "shell/Game.h"
+#include "shell/GameConst.h"
+#include "shell/LoadingViewComponent.h"
+#include "shell/Tips_PopupComponent.h"
+#include "shell/UIComponent.h"
+#include "shell/UIType.h"
+#include "shell/ViewControlComponent.h"
+#include "support/GameFixture.h"
+#include "support/TestSupport.h"
+
+namespace lp {
+namespace {
+
+// A view that counts its life-cycle calls.
+struct CountingView : UIBaseComponent {
+  int shows = 0, freshes = 0, closes = 0;
+  void OnShow() override { UIBaseComponent::OnShow(); ++shows; }
+  void OnFresh() override { ++freshes; }
+  void OnClose() override { UIBaseComponent::OnClose(); ++closes; }
+};
+
+const char* kPlainView = R"({"name":"%s","rect":{"stretch":true,"size":[0,0]},"components":[{"type":"Image","color":"#806040"}]})";
+
+std::string PlainView(const std::string& name) {
+  std::string s = kPlainView;
+  return s.replace(s.find("%s"), 2, name);
+}
+
+class ViewManagerTest : public test::GameFixture {
+ protected:
+  std::map<std::string, std::string> ExtraPrefabs() const override {
+    return {{"UI/View/UIMain_Panel", PlainView("UIMain_Panel")},
+            {"UI/View/UIMenu_Panel", PlainView("UIMenu_Panel")},
+            {"UI/View/UIStepMove_Panel", PlainView("UIStepMove_Panel")},
+            {"UI/Step/ChopVegetables_Panel", PlainView("ChopVegetables_Panel")},
+            {"UI/Step/UICook_Panel", PlainView("UICook_Panel")}};
+  }
+  void SetUp() override {
+    for (auto& key : {UIType::MainView, UIType::MenuView, UIType::StepMoveView, UIType::ChopVegetablesView,
+                      UIType::CookView})
+      UIComponent::RegisterView(key, [](GameObject& o) -> UIBaseComponent* { return o.AddComponent<CountingView>(); });
+    GameFixture::SetUp();
+    Seconds(1.5f);  // start-up: the first overlay closes after a second
+  }
+  UIComponent& ui() { return *UIComponent::Instan; }
+  std::vector<std::string> Stack() { return ViewControlComponent::Instan->stack(); }
+  // Confirms the back-key popup through its button.
+  void ConfirmPopup() {
+    Seconds(0.5f);  // the open effect
+    ASSERT_TRUE(TapPath("UITips_Popup_Panel/Bg/Btn_Confirm_Left"));
+    Seconds(0.5f);
+  }
+  bool PopupShown() { return ui().IsShown(UIType::Tips_Popup_View); }
+};
+
+TEST_F(ViewManagerTest, StartsWithTheHomeViewBehindTheLoadingOverlay) {
+  EXPECT_EQ(Stack(), std::vector<std::string>{UIType::HomeView});
+  EXPECT_TRUE(LoadingViewComponent::OnHidle);
+  std::vector<std::string> want{"managers", "tables", "atlases", "save", "customers", "first view", "day check"};
+  EXPECT_EQ(Game::StartupLog(), want);
+  std::vector<std::string> order;
+  for (auto& c : Game::Scene->components()) order.push_back(typeid(*c).name());
+  EXPECT_EQ(order.size(), 16u);  // Init, Game and the fourteen managers
+  EXPECT_TRUE(game->engine().prefs().HasKey("UserLastLogin_WeeHoursTimestamp"));
+}
+
+TEST_F(ViewManagerTest, ShowingAViewTwiceKeepsItOnceOnTopAndShowsOnce) {
+  ui().Show<CountingView>(UIType::MainView);
+  ui().Show<CountingView>(UIType::MenuView);
+  ui().Show<CountingView>(UIType::MainView);
+  auto* main = ui().GetView<CountingView>(UIType::MainView);
+  EXPECT_EQ(main->shows, 1);
+  EXPECT_EQ(main->freshes, 2);
+  EXPECT_EQ(Stack(), (std::vector<std::string>{UIType::HomeView, UIType::MenuView, UIType::MainView}));
+  ui().Close(UIType::MainView, true);
+  EXPECT_FALSE(main->InShow());
+  EXPECT_EQ(main->gameObject()->parent(), Game::Root);
+}
+
+TEST_F(ViewManagerTest, AtMostOneStepViewIsStacked) {
+  ui().Show<CountingView>(UIType::MainView);
+  ui().Show<CountingView>(UIType::ChopVegetablesView);
+  ui().Show<CountingView>(UIType::CookView);
+  EXPECT_EQ(Stack(), (std::vector<std::string>{UIType::HomeView, UIType::MainView, UIType::CookView}));
+  ViewControlComponent::Instan->OnCookFinsh();
+  EXPECT_EQ(Stack(), (std::vector<std::string>{UIType::HomeView, UIType::MainView}));
+}
+
+TEST_F(ViewManagerTest, PopupLoadingAndGuideNeverStackAndRemovingThemIsSilent) {
+  LoadingSystem::ShowLoading(1, false);
+  TipsSystem::ShowTips("hello", TipsPopUpType::OneConfrimButton, false, "", nullptr, nullptr, nullptr);
+  EXPECT_EQ(Stack(), std::vector<std::string>{UIType::HomeView});
+  test::LogCapture capture;
+  ViewControlComponent::Instan->RemoveView(UIType::Tips_Popup_View);
+  ViewControlComponent::Instan->RemoveView(UIType::Guide);
+  EXPECT_FALSE(capture.Contains("不包含指定的界面类型"));
+  ViewControlComponent::Instan->RemoveView(UIType::MenuView);
+  EXPECT_TRUE(capture.Contains("不包含指定的界面类型"));
+}
+
+TEST_F(ViewManagerTest, UnknownAndEmptyKeysAreErrors) {
+  EXPECT_THROW(ui().Show<CountingView>(""), std::exception);
+  EXPECT_THROW(ui().Show<CountingView>("View&Nothing&Top"), std::exception);
+  EXPECT_THROW(ui().Get("View&Nothing&Top"), std::exception);
+  EXPECT_NO_THROW(ui().Close(UIType::ShoppingView, true));  // never created: ignored
+}
+
+TEST_F(ViewManagerTest, BackKeyIsIgnoredWhileBlocked) {
+  ui().Show<CountingView>(UIType::MainView);
+  struct Case { const char* why; std::function<void()> block, unblock; };
+  std::vector<Case> cases = {
+      {"before the first customer", [] { GameConst::GuideStart = false; }, [] { GameConst::GuideStart = true; }},
+      {"while a hint shows", [] { GameConst::GuideIsShow = true; }, [] { GameConst::GuideIsShow = false; }},
+      {"under the loading overlay", [] { LoadingSystem::ShowLoading(1, false); },
+       [this] { LoadingSystem::CloseLoading(0, 1); Frames(2); }},
+  };
+  GameConst::GuideStart = true;
+  for (auto& c : cases) {
+    c.block();
+    Key("Escape");
+    EXPECT_FALSE(PopupShown()) << c.why;
+    c.unblock();
+  }
+  Key("Escape");
+  EXPECT_TRUE(PopupShown());
+}
+
+TEST_F(ViewManagerTest, BackOnHomeStartsTheQuitFlowWithoutAPopup) {
+  GameConst::GuideStart = true;
+  Key("Backspace");
+  Frames(2);
+  EXPECT_FALSE(PopupShown());
+  auto& calls = game->host().calls();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "gameOver"), calls.end());
+}
+
+TEST_F(ViewManagerTest, BackWithThePopupOpenClosesOnlyThePopup) {
+  GameConst::GuideStart = true;
+  ui().Show<CountingView>(UIType::MainView);
+  Key("Escape");
+  ASSERT_TRUE(PopupShown());
+  Key("Escape");
+  EXPECT_FALSE(PopupShown());
+  EXPECT_TRUE(ui().IsShown(UIType::MainView));
+}
+
+TEST_F(ViewManagerTest, ConfirmedBackInAStepViewReturnsToTheCounter) {
+  GameConst::GuideStart = true;
+  ui().Show<CountingView>(UIType::MainView);
+  ui().Close(UIType::MainView, false);
+  ui().Show<CountingView>(UIType::ChopVegetablesView);
+  Key("Escape");
+  ConfirmPopup();
+  EXPECT_FALSE(ui().IsShown(UIType::ChopVegetablesView));
+  EXPECT_TRUE(ui().IsShown(UIType::MainView));
+  EXPECT_EQ(Stack(), (std::vector<std::string>{UIType::HomeView, UIType::MainView}));
+}
+
+TEST_F(ViewManagerTest, ConfirmedBackOverTheDishCardAbandonsTheDish) {
+  GameConst::GuideStart = true;
+  ui().Show<CountingView>(UIType::MainView);
+  ui().Show<CountingView>(UIType::MenuView);
+  ui().Show<CountingView>(UIType::StepMoveView);
+  ui().Show<CountingView>(UIType::ChopVegetablesView);
+  Key("Escape");
+  ConfirmPopup();
+  EXPECT_EQ(Stack(), (std::vector<std::string>{UIType::HomeView, UIType::MainView}));
+  EXPECT_TRUE(ui().IsShown(UIType::MainView));
+}
+
+TEST_F(ViewManagerTest, AfterADishBackFromTheCounterReturnsHome) {
+  GameConst::GuideStart = true;
+  ui().Show<CountingView>(UIType::MainView);
+  ui().Show<CountingView>(UIType::ChopVegetablesView);
+  ViewControlComponent::Instan->OnCookFinsh();
+  ui().Close(UIType::ChopVegetablesView, false);
+  Key("Escape");
+  ConfirmPopup();
+  EXPECT_TRUE(ui().IsShown(UIType::HomeView));
+  EXPECT_EQ(Stack(), std::vector<std::string>{UIType::HomeView});
+}
+
+TEST_F(ViewManagerTest, PopViewRotationFollowsRatingAndHostGuideAnswerIsExact) {
+  GameConst::PopViewRotateDic = {{UIType::Tips_AppraiseView, 15}};
+  Game::SetPopViewRotate();
+  EXPECT_EQ(GameConst::PopViewRotateDic[UIType::Tips_AppraiseView], 100);
+  EXPECT_EQ(Game::PopViewKeys, std::vector<std::string>{UIType::Tips_AppraiseView});
+  bool taken = false;
+  for (auto& c : Game::Scene->components()) taken = c->SendMessage("On_ShowGuide", "y") || taken;
+  EXPECT_TRUE(taken);
+  EXPECT_FALSE(Game::ShowGuide);
+  game->host().Reply("On_ShowGuide", "Y");
+  Frames(2);
+  EXPECT_TRUE(Game::ShowGuide);
+}
+
+}  // namespace
+}  // namespace lp

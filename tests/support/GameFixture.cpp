@@ -1,0 +1,83 @@
+#include "support/GameFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/ScriptRunner.h"
+#include "engine/input/EventSystem.h"
+#include "engine/runtime/Engine.h"
+#include "support/TestSupport.h"
+
+namespace lp::test {
+namespace fs = std::filesystem;
+
+namespace {
+// Mirrors `from` into `to` with symlinks, so files can be added without touching the build.
+void Mirror(const fs::path& from, const fs::path& to) {
+  fs::create_directories(to);
+  for (auto& e : fs::directory_iterator(from)) {
+    fs::path dest = to / e.path().filename();
+    if (e.is_directory()) Mirror(e.path(), dest);
+    else fs::create_symlink(e.path(), dest);
+  }
+}
+}  // namespace
+
+app::Options GameFixture::MakeOptions() const {
+  app::Options o;
+  o.headless = true;
+  o.lang = "en";
+  return o;
+}
+
+void GameFixture::SetUp() {
+  dataDir = TempDir("data");
+  auto extra = ExtraPrefabs();
+  if (!extra.empty()) {
+    assetsDir = TempDir("assets") + "/assets";
+    Mirror(AssetsDir(), assetsDir);
+    for (auto& [path, text] : extra) {
+      fs::path file = fs::path(assetsDir) / (path + ".json");
+      fs::create_directories(file.parent_path());
+      std::ofstream(file) << text;
+    }
+    setenv("LP_ASSETS", assetsDir.c_str(), 1);
+  } else {
+    setenv("LP_ASSETS", AssetsDir().c_str(), 1);
+  }
+  app::Options o = MakeOptions();
+  o.dataDir = dataDir;
+  game = std::make_unique<app::GameApp>(o);
+  ASSERT_TRUE(game->Start());
+}
+
+void GameFixture::TearDown() {
+  game.reset();
+  unsetenv("LP_ASSETS");
+}
+
+void GameFixture::Frames(int n) {
+  for (int i = 0; i < n; ++i) game->StepFrame();
+}
+
+void GameFixture::Tap(Vec2 p) {
+  game->engine().events().PointerDown(p);
+  Frames(1);
+  game->engine().events().PointerUp(p);
+  Frames(1);
+}
+
+bool GameFixture::TapPath(const std::string& path) {
+  auto p = app::ScriptRunner::ResolvePath(game->engine().scene(), path);
+  if (!p) return false;
+  Tap(*p);
+  return true;
+}
+
+void GameFixture::Key(const std::string& name) {
+  game->engine().events().KeyDown(name);
+  Frames(1);
+}
+
+}  // namespace lp::test

@@ -1,0 +1,36 @@
+#pragma once
+// A whole game, headless, on a fresh data folder, driven frame by frame with
+// pointer input through the real event system. Views the game does not ship yet
+// can be given test prefabs through an assets overlay.
+#include <map>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/GameApp.h"
+#include "engine/core/Math.h"
+
+namespace lp::test {
+
+class GameFixture : public ::testing::Test {
+ protected:
+  // Extra prefab files for the overlay: resource path -> JSON text.
+  virtual std::map<std::string, std::string> ExtraPrefabs() const { return {}; }
+  virtual app::Options MakeOptions() const;
+  void SetUp() override;
+  void TearDown() override;
+
+  void Frames(int n);
+  void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+  // Taps a design point, or an object path as scripts name them ("UIHome_Panel/AnimationBg/Btn_Enter").
+  void Tap(Vec2 design);
+  bool TapPath(const std::string& path);
+  void Key(const std::string& name);
+
+  std::unique_ptr<app::GameApp> game;
+  std::string dataDir;
+  std::string assetsDir;
+};
+
+}  // namespace lp::test

@@ -3,7 +3,9 @@
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "data/ContentCheck.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 
 int main(int argc, char** argv) {
   lp::app::Options options;
@@ -15,6 +17,12 @@ int main(int argc, char** argv) {
   if (options.help) {
     std::fputs(lp::app::HelpText().c_str(), stdout);
     return 0;
+  }
+  if (options.checkContent) {
+    auto problems = lp::CheckContent(lp::Resources::LocateAssets());
+    for (auto& p : problems) std::printf("%s\n", p.c_str());
+    std::printf("content check: %zu problem(s)\n", problems.size());
+    return problems.empty() ? 0 : 1;
   }
   lp::app::GameApp app(options);
   if (!app.Start()) return 1;

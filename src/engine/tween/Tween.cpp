@@ -50,7 +50,7 @@ TweenPtr Tween::OnKill(TweenCallback fn) { onKill_ = std::move(fn); return share
 // ---------------------------------------------------------------- state
 
 bool Tween::IsPlaying() const {
-  if (!alive_ || paused_) return false;
+  if (!IsActive() || paused_) return false;
   return parent_ ? parent_->IsPlaying() : true;
 }
 

@@ -74,8 +74,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // --- state
   // Alive and not paused (true during the delay and before its first Tick).
   bool IsPlaying() const;
-  // Not yet finished or killed.
-  bool IsActive() const { return alive_; }
+  // Not yet finished or killed, and its bound object (if any) still lives.
+  bool IsActive() const { return alive_ && !TargetGone(); }
   bool IsStarted() const { return started_; }
   // Seconds into the current pass (delay excluded), and seconds per pass.
   float Elapsed() const { return elapsed_; }

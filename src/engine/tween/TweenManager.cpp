@@ -45,9 +45,9 @@ void TweenManager::Add(TweenPtr tween) {
 
 void TweenManager::MergePending() {
   for (auto& t : pending_) {
-    if (t->IsActive() && !t->IsNested())
+    if (t->alive_ && !t->IsNested())
       running_.push_back(std::move(t));
-    else if (!t->IsActive())
+    else if (!t->alive_)
       t->ReleaseCallbacks();
   }
   pending_.clear();
@@ -56,9 +56,9 @@ void TweenManager::MergePending() {
 void TweenManager::DropFinished() {
   // Nothing runs now, so releasing callbacks cannot destroy a function mid-call.
   for (auto& t : running_)
-    if (!t->IsActive()) t->ReleaseCallbacks();
+    if (!t->alive_) t->ReleaseCallbacks();
   running_.erase(std::remove_if(running_.begin(), running_.end(),
-                                [](const TweenPtr& t) { return !t->IsActive() || t->IsNested(); }),
+                                [](const TweenPtr& t) { return !t->alive_ || t->IsNested(); }),
                  running_.end());
 }
 
@@ -69,7 +69,7 @@ void TweenManager::Tick(float dt) {
   // running_ does not change size during the loop: new tweens go to pending_.
   for (size_t i = 0; i < running_.size(); ++i) {
     Tween* t = running_[i].get();
-    if (t->IsActive() && !t->IsNested()) t->Advance(dt);
+    if (t->alive_ && !t->IsNested()) t->Advance(dt);  // a dead binding dies silently here
   }
   DropFinished();
   ticking_ = false;

@@ -2,6 +2,7 @@
 
 #include "TweenFixture.h"
 #include "engine/tween/ObjectTweens.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "support/TestSupport.h"
 
@@ -202,7 +203,11 @@ TEST_F(TweenTest, BoundTweenDiesSilentlyWithItsObject) {
   callbacks = 0;
   float vAtDeath = v;
   GameObject::Destroy(o);
-  Frames(2);
+  Frames(1);  // the object goes at the end of this frame
+  EXPECT_FALSE(bound->IsActive());
+  EXPECT_FALSE(bound->IsPlaying());
+  EXPECT_EQ(tweens.CountPlaying(), 0);
+  Frames(1);
   bound->Kill(true);  // completing a dead binding does nothing either
   Frames(1);
   EXPECT_EQ(callbacks, 1);  // only the OnUpdate of the frame in which Destroy was queued
@@ -223,6 +228,24 @@ TEST_F(TweenTest, BoundTweenDiesWhenTheObjectIsFreed) {
   tweens.Tick(0.1f);
   EXPECT_FALSE(t->IsActive());
   EXPECT_EQ(callbacks, 0);
+}
+
+TEST_F(TweenTest, CallbacksHoldingTheirOwnTweenAreReleasedWhenItEnds) {
+  float v = 0;
+  std::weak_ptr<Tween> plain, seq;
+  {
+    auto t = FloatTween(v, 1, 0.1f);
+    t->OnComplete([t] {});
+    plain = t;
+    auto s = Sequence::Create()->Append(FloatTween(v, 2, 0.1f));
+    s->AppendCallback([s] {})->SetLoops(-1);
+    seq = s;
+  }
+  tweens.Tick(0.2f);
+  EXPECT_TRUE(plain.expired());
+  seq.lock()->Kill();
+  tweens.Tick(0.2f);
+  EXPECT_TRUE(seq.expired());
 }
 
 TEST_F(TweenTest, ZeroDurationLandsOnTheFirstTick) {

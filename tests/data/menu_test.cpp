@@ -57,6 +57,12 @@ TEST_F(ShippedMenu, EveryKindIsCookedByAtLeastTwoDishes) {
   for (int32_t k = 1; k <= 14; ++k) EXPECT_GE(uses[k], 2) << "kind " << k;
 }
 
+TEST_F(ShippedMenu, EveryWayOfAddingFoodIsUsed) {
+  std::set<int32_t> types;
+  for (const StepData& s : tables_->StepDatas().values()) types.insert(s.FoodType);
+  EXPECT_EQ(types, (std::set<int32_t>{1, 2, 3, 4, 5, 6, 7}));
+}
+
 TEST_F(ShippedMenu, TutorialDishes) {
   EXPECT_EQ(Kinds(1), std::vector<int32_t>{1});
   auto two = Kinds(2);

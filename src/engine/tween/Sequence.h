@@ -18,7 +18,8 @@
 // Order: elements run in timeline order, ties in the order they were added, so a
 // tween that follows another on the same property starts from where that one ended
 // even when one Tick jumps over both. Callbacks fire once per forward pass (not
-// on a Yoyo return pass). A sequence eases its timeline with Linear by default.
+// on a Yoyo return pass). A sequence eases its timeline with Linear by default;
+// Incremental loops play like Restart for a sequence.
 #include <vector>
 
 #include "engine/tween/Tween.h"

@@ -21,6 +21,8 @@
 // (end - start) each pass.
 //
 // Setters are fluent and return the tween: Tweens::To(...)->SetEase(..)->OnComplete(..).
+// A callback may kill or complete its own tween, but must not replace OnUpdate or
+// OnStepComplete from inside itself (that would destroy the running function).
 #include <functional>
 #include <memory>
 #include <string>

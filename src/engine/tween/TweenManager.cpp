@@ -78,9 +78,12 @@ void TweenManager::Tick(float dt) {
 template <typename Pick>
 int TweenManager::KillWhere(Pick pick, bool complete) {
   int killed = 0;
-  // By index, holding a reference: callbacks may append to pending_.
+  // Only tweens that exist now: callbacks may append to pending_ (by index, so a
+  // reallocation is harmless), and what they make is not killed with them.
+  size_t counts[2] = {running_.size(), pending_.size()};
+  int which = 0;
   for (auto* list : {&running_, &pending_})
-    for (size_t i = 0; i < list->size(); ++i) {
+    for (size_t i = 0, n = counts[which++]; i < n; ++i) {
       TweenPtr t = (*list)[i];
       if (!t->IsActive() || t->IsNested() || !pick(*t)) continue;
       t->Kill(complete);

@@ -191,6 +191,18 @@ TEST_F(TweenTest, KillAllFromACallbackDuringATickIsSafe) {
   EXPECT_EQ(tweens.CountActive(), 1);  // the one made inside the callback survives
 }
 
+TEST_F(TweenTest, KillAllWithCompleteDoesNotChaseTweensMadeByCompletions) {
+  // Each completion starts the next link of an endless chain.
+  float v = 0;
+  int links = 0;
+  std::function<void()> next = [&] { ++links; FloatTween(v, 1, 0.5f)->OnComplete(next); };
+  next();
+  links = 0;
+  tweens.KillAll(true);
+  EXPECT_EQ(links, 1);
+  EXPECT_EQ(tweens.CountActive(), 1);  // the link made by that completion plays on
+}
+
 TEST_F(TweenTest, BoundTweenDiesSilentlyWithItsObject) {
   auto* o = scene.CreateObject("Mover");
   int callbacks = 0;

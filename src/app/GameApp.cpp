@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ScriptRunner.h"
-#include "engine/audio/AudioComponents.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Renderer.h"
@@ -58,7 +57,6 @@ bool GameApp::Start() {
   config.headless = options_.headless;
   config.dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
   if (!engine_->Init(config)) return false;
-  RegisterAudioComponents();
   RegisterGameViews();
   GameConst::Reset();
   GameConst::ScreenWidth = static_cast<int>(kDesignWidth);

@@ -2,16 +2,20 @@
 
 #include <SDL.h>
 
+#include "engine/audio/AudioComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/net/HttpClient.h"
+#include "engine/particles/ParticleComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextCache.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprites.h"
+#include "engine/skeleton/SkeletonComponents.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIComponents.h"
@@ -46,6 +50,10 @@ bool Engine::Init(const EngineConfig& config) {
   Resources::Get().SetRoot(config_.assetsRoot);
   TextCache::Get().SetFont(config_.assetsRoot + "/Font/wqy-microhei.ttc");
   RegisterUIComponents();
+  RegisterAudioComponents();
+  RegisterParticleComponents();
+  RegisterPhysicsComponents();
+  RegisterSkeletonComponents(MakeFileSkeletonLoader(config_.assetsRoot));
 
   scene_ = std::make_unique<Scene>();
   Scene::SetCurrent(scene_.get());

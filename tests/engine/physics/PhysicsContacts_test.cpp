@@ -132,6 +132,7 @@ TEST_P(HandMovedPusher, PushesADynamicPieceAhead) {
   GameObject* shovel = Box("Shovel", {-300, 0}, {40, 200}, GetParam().pusherBody, "Shovel");
   GameObject* piece = Box("Piece", {0, 0}, {40, 40}, BodyType::Dynamic, "Piece");
   auto* pieceLog = piece->AddComponent<ContactRecorder>();
+  Run(120);  // long enough at rest for the piece to fall asleep
   for (int i = 0; i < 60; ++i) {  // 600 px/s by hand
     shovel->SetLocalPosition({-300 + 10.0f * (i + 1), 0, 0});
     Run(1);

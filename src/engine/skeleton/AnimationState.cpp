@@ -91,7 +91,8 @@ bool AnimationState::FireEvents(double from, double to, bool includeFrom) {
     if (t > to + kTimeEpsilon) break;
     if (onEvent_) {
       const EventData& def = data_->events()[key.event];
-      onEvent_(SkeletonEvent{anim->name, def.name, key.time, key.intValue, key.floatValue, key.stringValue});
+      auto cb = onEvent_;  // the callback may replace itself
+      cb(SkeletonEvent{anim->name, def.name, key.time, key.intValue, key.floatValue, key.stringValue});
       if (generation != generation_) return false;
     }
   }
@@ -104,7 +105,8 @@ bool AnimationState::FireComplete() {
   const std::string name = current_->name;
   const int loops = loop_ ? loops_ : 1;
   if (onComplete_) {
-    onComplete_(name, loops);
+    auto cb = onComplete_;  // the callback may replace itself
+    cb(name, loops);
     if (generation != generation_) return false;
   }
   if (entryComplete_) {

@@ -8,18 +8,18 @@ const std::string kNone;
 }
 
 void SkeletonAnimation::SetData(std::shared_ptr<const SkeletonData> data) {
+  if (state_) state_->ClearTrack();  // an Update in progress stops at once
   if (!data) {
     skeleton_.reset();
     state_.reset();
     return;
   }
-  bool flip = flipX();
   skeleton_ = std::make_unique<Skeleton>(data);
-  state_ = std::make_unique<AnimationState>(std::move(data));
+  state_ = std::make_shared<AnimationState>(std::move(data));
   state_->SetTimeScale(timeScale_);
   state_->SetEventCallback(onEvent_);
   state_->SetCompleteCallback(onComplete_);
-  SetFlipX(flip);
+  SetFlipX(flipX_);
 }
 
 bool SkeletonAnimation::PlayAnimation(std::string_view name, bool loop, SkeletonCompleteCallback onComplete) {
@@ -57,17 +57,17 @@ void SkeletonAnimation::SetCompleteCallback(SkeletonCompleteCallback cb) {
 }
 
 void SkeletonAnimation::SetFlipX(bool flip) {
+  flipX_ = flip;
   if (!skeleton_) return;
   float sx = std::fabs(skeleton_->scale.x);
   skeleton_->scale.x = flip ? -sx : sx;
   skeleton_->UpdateWorldTransform();
 }
 
-bool SkeletonAnimation::flipX() const { return skeleton_ && skeleton_->scale.x < 0; }
-
 void SkeletonAnimation::Update(float dt) {
   if (!state_) return;
-  state_->Update(dt);
+  std::shared_ptr<AnimationState> running = state_;
+  running->Update(dt);
   if (state_) Pose();  // a callback may have swapped the rig out
 }
 

@@ -43,7 +43,7 @@ class SkeletonAnimation : public Component, public QuadSource {
 
   // Mirrors the rig horizontally (the rigs face right unflipped).
   void SetFlipX(bool flip);
-  bool flipX() const;
+  bool flipX() const { return flipX_; }
 
   Color color = Color::White();  // tints the whole rig (fades)
 
@@ -58,9 +58,12 @@ class SkeletonAnimation : public Component, public QuadSource {
   void Pose();
 
   std::unique_ptr<Skeleton> skeleton_;
-  std::unique_ptr<AnimationState> state_;
+  // Shared so that a callback may replace the rig while the old state is still
+  // inside its Update.
+  std::shared_ptr<AnimationState> state_;
   // Settings made before a rig arrives, kept for it.
   float timeScale_ = 1;
+  bool flipX_ = false;
   SkeletonEventCallback onEvent_;
   SkeletonCompleteCallback onComplete_;
 };

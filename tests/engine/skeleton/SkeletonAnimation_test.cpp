@@ -113,6 +113,23 @@ TEST_F(SkeletonAnimationTest, FlipMirrorsAroundTheObjectOrigin) {
   EXPECT_NEAR(Quads(*anim)[1].transform.Apply({0, 0}).x, 10, 1e-3);
 }
 
+TEST_F(SkeletonAnimationTest, CallbackMayReplaceOrDropTheRig) {
+  int events = 0;
+  anim->SetEventCallback([&](const SkeletonEvent&) {
+    ++events;
+    anim->SetData(events == 1 ? SkeletonData::FromJson(test::TestRigJson()) : nullptr);
+  });
+  anim->PlayAnimation("wave", true);
+  anim->Update(2.0f);  // would fire many events; the first one swaps the rig
+  EXPECT_EQ(events, 1);
+  EXPECT_TRUE(anim->valid());
+  EXPECT_EQ(anim->AnimationName(), "");
+  anim->PlayAnimation("wave", true);
+  anim->Update(0.1f);  // the second drops it
+  EXPECT_EQ(events, 2);
+  EXPECT_FALSE(anim->valid());
+}
+
 TEST(SkeletonAnimationEmptyTest, WithoutRigEverythingIsANoOp) {
   Scene scene;
   auto* anim = scene.CreateObject("Empty")->AddComponent<SkeletonAnimation>();

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/MediaDemo.h"
 #include "app/ScriptRunner.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
@@ -66,6 +67,14 @@ bool GameApp::Start() {
   DesktopHostSettings settings =
       options_.hostFile.empty() ? DesktopHostSettings{} : DesktopHostSettings::Load(options_.hostFile);
   host_ = std::make_unique<DesktopHost>(engine_->scene(), engine_->canvas(), settings, options_.headless);
+  if (options_.demo == "media") {
+    BuildMediaDemo(*engine_);
+    return true;
+  }
+  if (!options_.demo.empty()) {
+    log::Error("no demo named {} (try media)", options_.demo);
+    return false;
+  }
   BuildSceneLayout();
   host_->AnnounceLaunch();
   return true;

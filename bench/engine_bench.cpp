@@ -1,7 +1,10 @@
 // Per-frame cost of the whole engine on a busy interface: 2,000 UI objects under
 // the canvas (100 panels of 20 objects: a panel background, 15 sprite icons from
 // the atlases, a divider, 3 texts) with 300 endless tweens (local moves, scales
-// and looping sequences), so the scene is the same from frame to frame.
+// and looping sequences), so the scene is the same from frame to frame. Like the
+// game's screens, every 10th panel clips its contents (a scroll list's mask),
+// every 5th layers its icons by z, and every 20th carries a many-quad drawer
+// (as customers and particle effects do).
 //
 //   BM_Update           Engine::Step(1/60) alone; target <= 0.2 ms a frame
 //   BM_UpdateAndRender  Step plus a headless Render at 1580x720, waited for
@@ -13,6 +16,8 @@
 //   mallocs_per_frame  every C heap allocation (malloc/calloc/realloc, so also
 //                      SDL's, Mesa's and operator new's), counted from any thread
 // A steady-state frame should make none.
+//
+// LP_ENGINE_BENCH_SHOT=FILE.png saves a screenshot of the scene after warm-up.
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
@@ -33,6 +38,8 @@
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/render/SpriteQuad.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -108,6 +115,27 @@ const char* const kIconAtlases[] = {"Texture/UI_Common", "Texture/UI_Main", "Tex
                                     "Texture/ChopFoodItem_Texture", "Texture/StepMoveIcon_Texture",
                                     "Texture/UI_Menu", "Texture/FX"};
 
+// Draws a ring of sprite quads around its object, like a skeleton's attachments
+// or a particle effect (the draw pass sorts them by order).
+class QuadRing : public lp::Component, public lp::QuadSource {
+ public:
+  static constexpr int kQuads = 12;
+  void CollectQuads(std::vector<lp::SpriteQuad>& out) const override {
+    lp::Affine world = gameObject()->WorldMatrix();
+    for (int i = 0; i < kQuads; ++i) {
+      lp::SpriteQuad q;
+      q.sprite = &sprite_;
+      q.transform = world * lp::Affine::Translate({12.0f * (i % 4) - 18, 8.0f * (i / 4) - 8});
+      q.size = {10, 10};
+      q.order = static_cast<float>((i * 7) % kQuads);  // out of order, as a rig's draw order is
+      out.push_back(q);
+    }
+  }
+
+ private:
+  std::string sprite_ = "fx_dot";
+};
+
 // Labels like the game's: short captions, counts, a bilingual title.
 const char* const kCaptions[] = {"Gold", "Level", "金币", "Soup", "番茄炒蛋", "Ready!"};
 
@@ -144,6 +172,7 @@ struct UiWorld {
     bg->SetSpriteByName("round_rect_white");
     bg->type = lp::Image::Type::Sliced;
     bg->color = lp::Color::Rgb255(250, 236, 210);
+    if (index % 10 == 0) panel->AddComponent<lp::RectMask2D>();
     ++objects;
 
     std::vector<lp::GameObject*> children;
@@ -155,6 +184,7 @@ struct UiWorld {
       if (i == 0) img->SetSpriteByName("icon_gold");
       else if (!icons.empty()) img->SetSprite(icons[static_cast<size_t>(index * kIconsPerPanel + i) % icons.size()]);
       img->preserveAspect = true;
+      if (index % 5 == 0) icon->SetLocalPosition(icon->localPosition() + lp::Vec3{0, 0, float(i % 3)});
       children.push_back(icon);
     }
     lp::GameObject* divider = scene.CreateObject("Divider", panel);
@@ -163,6 +193,7 @@ struct UiWorld {
     auto* line = divider->AddComponent<lp::Image>();
     line->SetSpriteByName("white");
     line->color = lp::Color::Rgb255(120, 80, 50);
+    if (index % 20 == 0) divider->AddComponent<QuadRing>();
     for (int i = 0; i < kTextsPerPanel; ++i) {
       lp::GameObject* label = scene.CreateObject("Label", panel);
       label->SetSize({48, 16});
@@ -216,6 +247,8 @@ UiWorld& World() {
       w->engine.Render();
       FinishFrame(w->engine.renderer());
     }
+    // LP_ENGINE_BENCH_SHOT=FILE.png writes the warmed-up scene, to see what is measured.
+    if (const char* shot = std::getenv("LP_ENGINE_BENCH_SHOT"); shot && *shot) w->engine.Screenshot(shot);
     return w;
   }();
   return *world;

@@ -39,6 +39,10 @@ bool Renderer::Init(bool headless, const std::string& title) {
     return false;
   }
   // Offscreen: try the OpenGL renderer first (much faster), then software.
+  // Naming a driver turns SDL's command batching off (for programs that mix in
+  // their own GL calls); we make none, so keep batching: it draws the same
+  // pixels with far fewer driver calls.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   const char* preferred[] = {headless ? "opengl" : nullptr, nullptr};
   for (const char* driver : preferred) {
     if (driver) SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
@@ -196,7 +200,13 @@ Rect Renderer::Letterbox() const {
 }
 
 void Renderer::EndFrame() {
-  if (!renderer_ || headless_) return;
+  if (!renderer_) return;
+  if (headless_) {
+    // Nothing is presented: hand the frame's batched commands to the driver now
+    // so that they do not pile up over frames nobody reads back.
+    SDL_RenderFlush(renderer_);
+    return;
+  }
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 24, 16, 12, 255);

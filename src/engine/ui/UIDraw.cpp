@@ -9,11 +9,33 @@
 namespace lp {
 namespace {
 
+// A child waiting to be drawn in z order; `index` keeps siblings of equal z in
+// hierarchy order (the sort is then stable without a temporary buffer).
+struct ZChild {
+  const GameObject* object;
+  float z;
+  size_t index;
+};
+
+// Buffers reused from frame to frame, so that a steady frame allocates nothing.
+struct DrawScratch {
+  std::vector<std::pair<const GameObject*, int>> deferred;  // sorting canvases
+  std::vector<ZChild> zChildren;  // a stack: each z-sorted level appends its children, then drops them
+  std::vector<int> clipChain;
+  std::vector<SpriteQuad> quads;
+  std::vector<size_t> quadOrder;
+};
+
+DrawScratch& Scratch() {
+  thread_local DrawScratch scratch;
+  return scratch;
+}
+
 struct Walker {
   DrawList& out;
   // Sorting canvases found during the walk, drawn after the main pass.
-  std::vector<std::pair<const GameObject*, int>> deferred;
-  std::vector<const GameObject*> order;  // scratch for sibling sorting
+  std::vector<std::pair<const GameObject*, int>>& deferred;
+  std::vector<ZChild>& zChildren;
 
   void Visit(const GameObject* o, int clip, float alpha, bool blocked, bool isRoot) {
     if (!o->activeInHierarchy()) return;
@@ -48,14 +70,17 @@ struct Walker {
       for (auto& k : kids) Visit(k.get(), clip, alpha, blocked, false);
       return;
     }
-    // Lower z comes nearer the viewer, so it draws later.
-    std::vector<const GameObject*> sorted;
-    sorted.reserve(kids.size());
-    for (auto& k : kids) sorted.push_back(k.get());
-    std::stable_sort(sorted.begin(), sorted.end(), [](const GameObject* a, const GameObject* b) {
-      return a->localPosition().z > b->localPosition().z;
+    // Lower z comes nearer the viewer, so it draws later. Deeper levels append
+    // above `first` and drop back to it, so this level's range stays in place
+    // (indices, not iterators: the buffer may grow meanwhile).
+    const size_t first = zChildren.size();
+    for (size_t i = 0; i < kids.size(); ++i) zChildren.push_back({kids[i].get(), kids[i]->localPosition().z, i});
+    std::sort(zChildren.begin() + static_cast<long>(first), zChildren.end(), [](const ZChild& a, const ZChild& b) {
+      return a.z != b.z ? a.z > b.z : a.index < b.index;
     });
-    for (auto* k : sorted) Visit(k, clip, alpha, blocked, false);
+    const size_t end = zChildren.size();
+    for (size_t i = first; i < end; ++i) Visit(zChildren[i].object, clip, alpha, blocked, false);
+    zChildren.resize(first);
   }
 };
 
@@ -88,7 +113,10 @@ Rect DesignBounds(const GameObject* o) {
 
 void CollectDrawList(const GameObject* root, DrawList& out) {
   out.Clear();
-  Walker w{out, {}, {}};
+  DrawScratch& scratch = Scratch();
+  scratch.deferred.clear();
+  scratch.zChildren.clear();
+  Walker w{out, scratch.deferred, scratch.zChildren};
   w.Visit(root, -1, EnclosingAlpha(root), false, true);
   // Sorting canvases, by order; each may contain more.
   for (size_t i = 0; i < w.deferred.size(); ++i) {
@@ -147,12 +175,15 @@ void DrawCanvas(const GameObject* root, Renderer& renderer, DrawList& list) {
   UIDrawContext ctx(renderer);
   int activeClip = -1;
   int pushed = 0;  // clip rectangles on the renderer's stack
-  std::vector<SpriteQuad> quads;
+  DrawScratch& scratch = Scratch();
+  std::vector<SpriteQuad>& quads = scratch.quads;
+  std::vector<size_t>& quadOrder = scratch.quadOrder;
   for (auto& e : list.entries) {
     if (e.clip != activeClip) {
       for (; pushed > 0; --pushed) renderer.PopClip();
       // Nested masks intersect: push from the outermost in.
-      std::vector<int> chain;
+      std::vector<int>& chain = scratch.clipChain;
+      chain.clear();
       for (int c = e.clip; c >= 0; c = list.clipParent[c]) chain.push_back(c);
       for (auto it = chain.rbegin(); it != chain.rend(); ++it, ++pushed)
         renderer.PushClip(DesignBounds(list.clipMasks[*it]));
@@ -164,8 +195,14 @@ void DrawCanvas(const GameObject* root, Renderer& renderer, DrawList& list) {
     } else if (e.quads) {
       quads.clear();
       e.quads->CollectQuads(quads);
-      std::stable_sort(quads.begin(), quads.end(), [](auto& a, auto& b) { return a.order < b.order; });
-      for (auto& q : quads) {
+      // By order, ties in the order collected (stable, without a temporary buffer).
+      quadOrder.resize(quads.size());
+      for (size_t i = 0; i < quadOrder.size(); ++i) quadOrder[i] = i;
+      std::sort(quadOrder.begin(), quadOrder.end(), [&quads](size_t a, size_t b) {
+        return quads[a].order != quads[b].order ? quads[a].order < quads[b].order : a < b;
+      });
+      for (size_t i : quadOrder) {
+        const SpriteQuad& q = quads[i];
         const Sprite* s = q.sprite ? Sprites::Get().Find(*q.sprite) : nullptr;
         Vec2 h = q.size * 0.5f;
         Vec2 c[4] = {q.transform.Apply({-h.x, -h.y}), q.transform.Apply({-h.x, h.y}), q.transform.Apply({h.x, h.y}),

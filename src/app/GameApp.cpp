@@ -59,6 +59,7 @@ bool GameApp::Start() {
   config.dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
   if (!engine_->Init(config)) return false;
   RegisterGameViews();
+  RegisterShellComponents();
   GameConst::Reset();
   GameConst::ScreenWidth = static_cast<int>(kDesignWidth);
   GameConst::ScreenHeight = static_cast<int>(kDesignHeight);

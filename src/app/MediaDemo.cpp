@@ -107,10 +107,11 @@ void Bowl(Engine& engine, GameObject* stage) {
   bowl->SetLocalPosition({360, -140, 0});
   GameObject* back = Sprite(scene, bowl, "BowlBack", "circle_white", {0, 0}, {420, 420});
   back->GetComponent<Image>()->color = Color::Rgb255(238, 214, 176);
-  AddRingWalls(*bowl, {0, 0}, 200, 40, 32, 180, 360, "Bowl");
+  // A closed ring: the bowl is seen from the side, gravity pulls the pieces to its bottom.
+  AddRingWalls(*bowl, {0, 0}, 200, 40, 40, 0, 360, "Bowl");
   const char* foods[] = {"Food_10010", "Food_10234", "Food_10226", "Food_10013", "Food_10208"};
   for (int i = 0; i < 24; ++i) {
-    GameObject* p = Sprite(scene, bowl, "Piece", foods[i % 5], {-150.0f + (i % 8) * 40.0f, 60.0f + (i / 8) * 45.0f},
+    GameObject* p = Sprite(scene, bowl, "Piece", foods[i % 5], {-140.0f + (i % 8) * 40.0f, -20.0f + (i / 8) * 45.0f},
                            {44, 44});
     p->SetTag("FoodPiece");
     p->AddComponent<Rigidbody2D>();

@@ -12,10 +12,21 @@ class Text;
 
 // On a view's child "LanguageTextCache": the text objects to localize, each
 // named after the second half of its language-table key.
+// In prefabs the texts are given as paths from the view's root
+// ({"type":"LanguageTextCache","texts":["Bg/txt_Title", ...]}), found on first use.
 class LanguageTextCache : public Component {
  public:
   std::vector<Text*> Texts;
+  std::vector<std::string> paths;
+  // Finds the texts named by `paths` (once).
+  void Resolve();
+
+ private:
+  bool resolved_ = false;
 };
+
+// Registers the game's own prefab component types.
+void RegisterShellComponents();
 
 class LanguageComponent : public Component {
  public:

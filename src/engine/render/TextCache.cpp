@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <iterator>
+
 #include "engine/core/Log.h"
 
 namespace lp {
@@ -42,8 +44,11 @@ bool TextCache::Measure(const std::string& text, int size, int& w, int& h) {
 
 TextImage TextCache::Render(Renderer& renderer, const std::string& text, int size, int wrapWidth, int outline,
                             int align) {
-  std::string key = std::to_string(size) + "|" + std::to_string(wrapWidth) + "|" + std::to_string(outline) + "|" +
-                    std::to_string(align) + "|" + text;
+  // The key is built in a kept buffer so a cache hit does not allocate.
+  std::string& key = keyScratch_;
+  key.clear();
+  fmt::format_to(std::back_inserter(key), "{}|{}|{}|{}|", size, wrapWidth, outline, align);
+  key += text;
   if (auto it = entries_.find(key); it != entries_.end()) {
     it->second.lastUse = frame_;
     return it->second.image;

@@ -40,6 +40,7 @@ class TextCache {
   std::unordered_map<long long, void*> fonts_;
   std::unordered_map<std::string, Entry> entries_;
   long long frame_ = 0;
+  std::string keyScratch_;
 };
 
 }  // namespace lp

@@ -125,11 +125,16 @@ void Scene::UpdateComponents(float dt, bool late) {
   for (Component* c : updateList_) {
     // A callback earlier in the frame may have switched this one off.
     if (!c->enabled() || !c->gameObject() || !c->gameObject()->activeInHierarchy()) continue;
-    if (!late && !c->started_) {
+    if (late) {
+      // A component added during this frame's updates starts next frame, before any LateUpdate.
+      if (c->started_) c->LateUpdate(dt);
+      continue;
+    }
+    if (!c->started_) {
       c->started_ = true;
       c->Start();
     }
-    if (late) c->LateUpdate(dt); else c->Update(dt);
+    c->Update(dt);
   }
 }
 

@@ -107,3 +107,18 @@ TEST(GameBinary, HeadlessRunWritesScreenshotAndStateAndRejectsBadScripts) {
 
 }  // namespace
 }  // namespace lp
+
+namespace lp {
+namespace {
+// The media demo runs headless and draws its screen.
+TEST(GameBinary, MediaDemoRuns) {
+  std::string dir = test::TempDir("demo");
+  std::string cmd = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " + test::GameBinary() +
+                    " --headless --demo media --seconds 2 --data-dir " + dir + " --screenshot-at 1.5:" + dir +
+                    "/demo.png 2>/dev/null";
+  EXPECT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 0);
+  std::ifstream png(dir + "/demo.png", std::ios::binary);
+  EXPECT_TRUE(png.good());
+}
+}  // namespace
+}  // namespace lp

@@ -1,0 +1,55 @@
+#pragma once
+// The drag contract every draggable item of the mini-games shares.
+//
+// A drag moves `rect` (the item's own object unless a derived kind replaces it)
+// so that its pivot sits under the finger; no grab offset is kept. The drop
+// target is never found by distance: at drag end the kinds ask the event system
+// which element lies under the pointer and compare its tag with the one they
+// were given. The dragged image turns its own hit flag off while it moves, so
+// what is found is what lies beneath it.
+//
+// Derived kinds override InitItemInfo and the three drag operations and call
+// the base versions first. InitItemInfo runs once, the first time the item is
+// used (prefab objects get their parent only after their components are made).
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace lp {
+
+class GameObject;
+struct PointerEvent;
+
+class DropItemBase : public Component {
+ public:
+  GameObject* rect = nullptr;  // what the drag moves and scales
+  Vec3 pos;                    // last pointer position as a world point
+  Vec3 DropEndPos;             // world point where the last drag ended
+
+  // True while the item's own object is active.
+  bool InShow() const;
+
+  void Awake() override;
+  void Start() override { EnsureInit(); }
+  unsigned PointerHandlers() const override { return kHandlesBeginDrag | kHandlesDrag | kHandlesEndDrag; }
+  void OnBeginDrag(PointerEvent& eventData) override;
+  void OnDrag(PointerEvent& eventData) override;
+  void OnEndDrag(PointerEvent& eventData) override;
+
+  // The drag scale and its duration.
+  static constexpr float kDragScale = 1.1f;
+  static constexpr float kDragScaleSeconds = 0.15f;
+
+ protected:
+  virtual void InitItemInfo() {}
+  // Runs InitItemInfo the first time; every public operation calls it.
+  void EnsureInit();
+  // The pointer as a world point on the plane of `rect`; false when it cannot be converted.
+  bool PointerToWorld(const PointerEvent& eventData, Vec3& world) const;
+  // The topmost hit-accepting element under the pointer of the event, or nullptr.
+  static GameObject* ElementUnderPointer(const PointerEvent& eventData);
+
+ private:
+  bool inited_ = false;
+};
+
+}  // namespace lp

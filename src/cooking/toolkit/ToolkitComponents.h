@@ -1,0 +1,10 @@
+#pragma once
+// Registers the prefab component types of the cooking toolkit and the gold
+// flight: DropPlateFoodItem, DropFoodNeedCreateItem, DropFoodItem,
+// FingerComponent, TrailingTool, OutLine, GraphicText, CircleText,
+// GoldControlComponent, Gold, BezierMove. Properties are listed beside each
+// registration in ToolkitComponents.cpp. Call once at start-up, after the
+// engine registered its own types.
+namespace lp {
+void RegisterToolkitComponents();
+}  // namespace lp

@@ -5,6 +5,7 @@
 #include "shell/Tips_PopupComponent.h"
 #include "shell/UIComponent.h"
 #include "shell/UIType.h"
+#include "tutorial/GuideComponent.h"
 
 namespace lp::app {
 
@@ -17,6 +18,7 @@ void RegisterGameViews() {
   Register<LoadingViewComponent>(UIType::LoadingView);
   Register<HomePageViewComponent>(UIType::HomeView);
   Register<Tips_PopupComponent>(UIType::Tips_Popup_View);
+  Register<GuideComponent>(UIType::Guide);
 }
 
 }  // namespace lp::app

@@ -23,6 +23,9 @@ class UIBaseComponent : public Component {
   virtual void OnFresh() {}
   virtual void OnClose();
   virtual void OnDestory() {}
+  // Marks the view as not shown without hiding it (the guide does this to the
+  // counter so that its periodic checks stop while a hint is up).
+  void MarkNotShown() { inShow_ = false; }
 
  protected:
   // The child at `path` under the view; logs when missing.

@@ -2,12 +2,14 @@
 
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "app/Autoplay.h"
 #include "app/MediaDemo.h"
 #include "app/ScriptRunner.h"
 #include "engine/core/Log.h"
@@ -46,8 +48,11 @@ const char* kLayers[] = {"Home", "Mediu", "Top", "TopMost", "PopUp", "Guide"};
 
 }  // namespace
 
-GameApp::GameApp(Options options) : options_(std::move(options)) {}
+GameApp* GameApp::current_ = nullptr;
+
+GameApp::GameApp(Options options) : options_(std::move(options)) { current_ = this; }
 GameApp::~GameApp() {
+  if (current_ == this) current_ = nullptr;
   host_.reset();
   engine_.reset();
 }
@@ -101,6 +106,8 @@ void GameApp::BuildSceneLayout() {
 
 void GameApp::StepFrame(float dt) { engine_->Step(dt); }
 
+std::string GameApp::CurrentStateJson() { return current_ ? current_->StateJson() : "{}"; }
+
 std::string GameApp::StateJson() const {
   nlohmann::json j;
   j["viewStack"] = ViewControlComponent::Instan ? ViewControlComponent::Instan->stack() : std::vector<std::string>{};
@@ -108,6 +115,16 @@ std::string GameApp::StateJson() const {
   j["lineType"] = GameConst::LineType;
   j["language"] = GameConst::CurrentLanguageType;
   return j.dump(2);
+}
+
+// What a session left behind, as the bot prints it at exit.
+static std::string BotSummary(const Autoplay& bot) {
+  nlohmann::json state = nlohmann::json::parse(GameApp::CurrentStateJson(), nullptr, false);
+  std::string s = "autoplay summary: " + bot.Summary();
+  if (state.is_object())
+    for (const char* key : {"gold", "cookCount", "unlocked"})
+      if (state.contains(key)) s += std::string(", ") + key + " " + state[key].dump();
+  return s;
 }
 
 int GameApp::Run() {
@@ -118,6 +135,11 @@ int GameApp::Run() {
     return 2;
   }
   script.onShot = [this](const std::string& file) { engine_->Screenshot(file); };
+  std::unique_ptr<Autoplay> bot;
+  if (options_.autoplay) {
+    RegisterBotSkills();
+    bot = std::make_unique<Autoplay>(*engine_, options_.seed.value_or(1));
+  }
   auto shots = options_.screenshots;
   const float fixedStep = 1.0f / 60.0f;
   double time = 0;
@@ -133,6 +155,7 @@ int GameApp::Run() {
       exitCode = 2;
       break;
     }
+    if (bot) bot->Tick(fixedStep);
     float dt = fixedStep;
     if (!options_.headless) {
       auto now = std::chrono::steady_clock::now();
@@ -156,6 +179,7 @@ int GameApp::Run() {
   // Screenshots asked for after the end are taken of the last frame.
   for (auto& s : shots)
     if (!engine_->Screenshot(s.file)) exitCode = exitCode ? exitCode : 3;
+  if (bot) std::printf("%s\n", BotSummary(*bot).c_str());
   if (!options_.dumpState.empty()) {
     std::ofstream out(options_.dumpState);
     out << StateJson() << "\n";

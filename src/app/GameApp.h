@@ -29,9 +29,11 @@ class GameApp {
   DesktopHost& host() { return *host_; }
   // The state as --dump-state writes it.
   std::string StateJson() const;
+  static std::string CurrentStateJson();
 
  private:
   void BuildSceneLayout();
+  static GameApp* current_;
   Options options_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<DesktopHost> host_;

@@ -1,0 +1,67 @@
+#pragma once
+// The autoplay bot: plays through the same pointer input path as a person,
+// deciding from what is on screen. Each frame it either continues a gesture in
+// flight (a tap, a drag, a swipe) or looks at the top of the screen and picks
+// the next gesture from the skill of the view it sees. Skills live beside the
+// game, never inside its logic; each mini-game teaches the bot its own skill.
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace lp {
+class Engine;
+class GameObject;
+}
+
+namespace lp::app {
+
+class Autoplay;
+
+// A skill looks at its view and queues at most one gesture; true when it acted.
+using BotSkill = std::function<bool(Autoplay& bot, GameObject& view)>;
+
+class Autoplay {
+ public:
+  Autoplay(Engine& engine, unsigned seed);
+  // Called once per frame before the step.
+  void Tick(float dt);
+
+  // Gestures, in design pixels (origin top left), sent over the next frames.
+  void Tap(Vec2 p);
+  void Drag(Vec2 from, Vec2 to, float seconds = 0.5f);
+  void Swipe(Vec2 from, Vec2 to, float seconds = 0.25f) { Drag(from, to, seconds); }
+  void Wait(float seconds) { waitLeft_ = std::max(waitLeft_, seconds); }
+  // The design-space centre of an object, when it is live and on screen.
+  static std::optional<Vec2> CenterOf(const GameObject* o);
+  bool TapObject(const GameObject* o);
+  bool busy() const { return !steps_.empty() || waitLeft_ > 0; }
+  std::mt19937& rng() { return rng_; }
+  Engine& engine() { return engine_; }
+
+  // Skills by view object name (without "(Clone)"); the topmost live view that has one acts.
+  static void RegisterSkill(const std::string& viewName, BotSkill skill);
+  // A short account of what the bot did, for the summary at exit.
+  std::string Summary() const;
+  int actions() const { return actions_; }
+
+ private:
+  void Decide();
+  struct Step { int kind; Vec2 pos; };  // 0 down, 1 move, 2 up
+  Engine& engine_;
+  std::mt19937 rng_;
+  std::vector<Step> steps_;
+  size_t next_ = 0;
+  float waitLeft_ = 0;
+  float idle_ = 0;
+  int actions_ = 0;
+};
+
+// The skills for the views that exist (home, popup, guide, counter, menu, chopping...).
+void RegisterBotSkills();
+
+}  // namespace lp::app

@@ -82,13 +82,8 @@ bool Engine::Init(const EngineConfig& config) {
   canvas_->SetLayer(5);  // the "UI" rendering layer
   events_->SetCanvas(canvas_);
 
-  if (config_.openWindow) {
-    renderer_ = std::make_unique<Renderer>();
-    if (!renderer_->Init(config_.headless, config_.title)) {
-      log::Error("engine: no video; running without drawing");
-      renderer_.reset();
-    }
-  }
+  // Headless runs draw only for screenshots, so their video starts on first use.
+  if (config_.openWindow && !config_.headless) StartVideo();
   Sprites::Get().LoadAll(config_.assetsRoot);
   return true;
 }
@@ -111,6 +106,22 @@ void Engine::Shutdown() {
   renderer_.reset();
   Sprites::Get().Clear();
   canvas_ = nullptr;
+}
+
+bool Engine::StartVideo() {
+  if (renderer_ || videoFailed_) return renderer_ != nullptr;
+  renderer_ = std::make_unique<Renderer>();
+  if (!renderer_->Init(config_.headless, config_.title)) {
+    log::Error("engine: no video; running without drawing");
+    renderer_.reset();
+    videoFailed_ = true;
+  }
+  return renderer_ != nullptr;
+}
+
+Renderer* Engine::renderer() {
+  if (config_.openWindow) StartVideo();
+  return renderer_.get();
 }
 
 bool Engine::PollInput() {
@@ -147,7 +158,7 @@ bool Engine::PollInput() {
 void Engine::Step(float dt) { scene_->Step(dt); }
 
 void Engine::Render() {
-  if (!renderer_) return;
+  if (!config_.openWindow || !StartVideo()) return;
   renderer_->BeginFrame(Color::Rgb255(40, 28, 22));
   DrawCanvas(canvas_, *renderer_, drawCache_->list);
   renderer_->EndFrame();
@@ -155,7 +166,7 @@ void Engine::Render() {
 }
 
 bool Engine::Screenshot(const std::string& path) {
-  if (!renderer_) return false;
+  if (!config_.openWindow || !StartVideo()) return false;
   Render();
   return renderer_->SaveScreenshot(path);
 }

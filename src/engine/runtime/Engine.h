@@ -52,7 +52,8 @@ class Engine {
   PhysicsWorld& physics() { return *physics_; }
   // The settings store (DATA_DIR/prefs.sqlite3); write-back keys commit at the end of each frame.
   Prefs& prefs() { return *prefs_; }
-  Renderer* renderer() { return renderer_.get(); }  // null when no video
+  // The renderer, started on first use in headless mode; null when there is no video.
+  Renderer* renderer();
   // The interface canvas: 1580x720 design pixels, world scale 1/100.
   GameObject* canvas() const { return canvas_; }
   bool headless() const { return config_.headless; }
@@ -76,6 +77,8 @@ class Engine {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<Prefs> prefs_;
   std::unique_ptr<DrawListCache> drawCache_;
+  bool StartVideo();
+  bool videoFailed_ = false;
   GameObject* canvas_ = nullptr;
   bool pointerHeld_ = false;
 };

@@ -1,0 +1,69 @@
+#include "shell/ItemPool.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "shell/Game.h"
+#include "shell/LoadObjectHelper.h"
+#include "shell/Log.h"
+
+namespace lp {
+
+namespace {
+void DropExpired(std::vector<std::weak_ptr<GameObject>>& list) {
+  list.erase(std::remove_if(list.begin(), list.end(), [](auto& w) { return w.expired(); }), list.end());
+}
+}  // namespace
+
+bool ItemPool::IsFree(const GameObject* obj) {
+  return obj && Game::Scene && !obj->activeSelf() && obj->parent() == Game::Scene;
+}
+
+GameObject* ItemPool::GetNewItem(const std::string& path) {
+  auto& list = objPool[path];
+  DropExpired(list);
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    GameObject::Ptr obj = it->lock();
+    if (IsFree(obj.get())) return obj.get();
+  }
+  GameObject* made = LoadObjectHelper::LoadUIItemByType(path, {}, Game::Scene, false);
+  list.push_back(made->weak());
+  return made;
+}
+
+void ItemPool::InputPool(GameObject* obj) {
+  if (!obj) {
+    Log::LogErr("返回对象池是Obj为空..........");
+    return;
+  }
+  obj->SetActive(false);
+  if (Game::Scene) obj->SetParent(Game::Scene, false);
+  obj->SetLocalPosition({0, 0, 0});
+}
+
+void ItemPool::InputPool(const std::vector<GameObject*>* list) {
+  if (!list) {
+    Log::LogErr("返回对象池是Obj为空..........");
+    return;
+  }
+  // Copy: a list may be one the caller clears while items go back.
+  std::vector<GameObject*> items = *list;
+  for (GameObject* obj : items) InputPool(obj);
+}
+
+std::string ItemPool::PathOf(const GameObject* obj) {
+  if (!obj) return {};
+  for (auto& [path, list] : objPool)
+    for (auto& w : list)
+      if (auto p = w.lock(); p.get() == obj) return path;
+  return {};
+}
+
+int ItemPool::CountOf(const std::string& path) {
+  auto it = objPool.find(path);
+  if (it == objPool.end()) return 0;
+  DropExpired(it->second);
+  return static_cast<int>(it->second.size());
+}
+
+}  // namespace lp

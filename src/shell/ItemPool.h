@@ -1,0 +1,36 @@
+#pragma once
+// Recycles instances by resource path. An instance is free exactly when it is
+// hidden and parked directly under the scene root (Game::Scene); there is no
+// other bookkeeping, so an owner gives an item back simply by InputPool and
+// forgets it. Instances are never destroyed by the pool.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lp {
+
+class GameObject;
+
+struct ItemPool {
+  // Every instance ever made from each path, in creation order (weak: the
+  // scene owns them; entries of destroyed objects are dropped on the way).
+  static inline std::map<std::string, std::vector<std::weak_ptr<GameObject>>> objPool;
+
+  // A free instance of `path` (the last free one in creation order), or a new
+  // one when none is free. Returned hidden and under the scene root: the caller
+  // places and shows it. A path without a prefab is a GameError.
+  static GameObject* GetNewItem(const std::string& path);
+  // Gives an instance back: hidden, local position zero, under the scene root.
+  static void InputPool(GameObject* obj);
+  static void InputPool(const std::vector<GameObject*>* list);
+  static void InputPool(const std::vector<GameObject*>& list) { InputPool(&list); }
+
+  // The path `obj` was made from by the pool; "" for anything else.
+  static std::string PathOf(const GameObject* obj);
+  static bool IsFree(const GameObject* obj);
+  // Live instances made from `path`.
+  static int CountOf(const std::string& path);
+};
+
+}  // namespace lp

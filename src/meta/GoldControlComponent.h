@@ -61,9 +61,6 @@ class GoldControlComponent : public Component {
   // Coins of the current reward not yet launched (moveIndex + 1).
   int CoinsWaiting() const { return moveIndex + 1; }
 
-  // How the reward reaches the bag; defaults to UserBagcomponent's AddGold.
-  static void (*CreditGold)(int amount);
-
   void Awake() override;
   void Update(float dt) override;
 

@@ -37,11 +37,6 @@ class DropFoodItem : public DropItemBase {
   void SetNull();
   bool IsNull() const;
 
-  // How a drop finds its customer and asks what it ordered. The customers
-  // module installs these (the defaults find nobody).
-  static PersonClient* (*FindPersonClient)(GameObject* hit);
-  static bool (*PersonWantsDish)(const PersonClient* person, int dishId);
-
   void OnBeginDrag(PointerEvent& eventData) override;
   void OnDrag(PointerEvent& eventData) override;
   void OnEndDrag(PointerEvent& eventData) override;

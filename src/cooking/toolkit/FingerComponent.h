@@ -60,6 +60,7 @@ class FingerComponent : public Component {
 
   bool pending_ = false;
   float waited_ = 0;
+  Color handColor_{1, 1, 1, 1};
   Mode mode_ = Mode::Drop;
 };
 

@@ -1,0 +1,114 @@
+#include "cooking/toolkit/ToolkitComponents.h"
+
+#include <cstdlib>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "cooking/toolkit/CircleText.h"
+#include "cooking/toolkit/DropFoodItem.h"
+#include "cooking/toolkit/DropFoodNeedCreateItem.h"
+#include "cooking/toolkit/DropPlateFoodItem.h"
+#include "cooking/toolkit/FingerComponent.h"
+#include "cooking/toolkit/GraphicText.h"
+#include "cooking/toolkit/OutLine.h"
+#include "cooking/toolkit/TrailingTool.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "meta/BezierMove.h"
+#include "meta/Gold.h"
+#include "meta/GoldControlComponent.h"
+
+namespace lp {
+namespace {
+using json = nlohmann::json;
+
+float ReadFloat(const json& p, const char* key, float fallback) {
+  auto it = p.find(key);
+  return it != p.end() && it->is_number() ? it->get<float>() : fallback;
+}
+
+// "#rrggbb", "#rrggbbaa" or [r, g, b(, a)] in 0..1; anything else keeps the fallback.
+Color ReadColor(const json& p, const char* key, Color fallback) {
+  auto it = p.find(key);
+  if (it == p.end()) return fallback;
+  if (it->is_string()) {
+    std::string s = it->get<std::string>();
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return fallback;
+    char* end = nullptr;
+    unsigned long v = std::strtoul(s.c_str() + 1, &end, 16);
+    if (!end || *end) return fallback;
+    if (s.size() == 7) v = (v << 8) | 0xff;
+    return Color::Rgb255((v >> 24) & 0xff, (v >> 16) & 0xff, (v >> 8) & 0xff, v & 0xff);
+  }
+  if (it->is_array() && it->size() >= 3) {
+    for (auto& n : *it)
+      if (!n.is_number()) return fallback;
+    const json& a = *it;
+    return {a[0].get<float>(), a[1].get<float>(), a[2].get<float>(), a.size() > 3 ? a[3].get<float>() : 1.0f};
+  }
+  return fallback;
+}
+
+Vec2 ReadVec2(const json& p, const char* key, Vec2 fallback) {
+  auto it = p.find(key);
+  if (it == p.end() || !it->is_array() || it->size() < 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+    return fallback;
+  return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+}
+
+template <typename T>
+void Plain(const char* type) {
+  RegisterComponentType(type, [](GameObject& o, const json&) { o.AddComponent<T>(); });
+}
+
+}  // namespace
+
+void RegisterToolkitComponents() {
+  Plain<DropPlateFoodItem>("DropPlateFoodItem");
+  Plain<DropFoodNeedCreateItem>("DropFoodNeedCreateItem");
+  Plain<DropFoodItem>("DropFoodItem");
+  Plain<FingerComponent>("FingerComponent");
+  Plain<GoldControlComponent>("GoldControlComponent");
+  // {"type":"TrailingTool", "distance":0.01, "show":false}
+  RegisterComponentType("TrailingTool", [](GameObject& o, const json& p) {
+    auto* t = o.AddComponent<TrailingTool>();
+    t->distanceOfPositions = ReadFloat(p, "distance", t->distanceOfPositions);
+    t->IsShowTrail = p.value("show", false);
+  });
+  // {"type":"OutLine", "color":"#3b2a20", "distance":[2,-2]} (after the Text)
+  RegisterComponentType("OutLine", [](GameObject& o, const json& p) {
+    auto* t = o.AddComponent<OutLine>();
+    t->effectColor = ReadColor(p, "color", t->effectColor);
+    t->effectDistance = ReadVec2(p, "distance", t->effectDistance);
+    t->Apply(true);
+  });
+  // {"type":"GraphicText", "top":"#ffffff", "bottom":"#000000", "center":0.5}
+  RegisterComponentType("GraphicText", [](GameObject& o, const json& p) {
+    auto* t = o.AddComponent<GraphicText>();
+    t->topColor = ReadColor(p, "top", t->topColor);
+    t->bottomColor = ReadColor(p, "bottom", t->bottomColor);
+    t->center = ReadFloat(p, "center", t->center);
+    t->Apply(true);
+  });
+  // {"type":"CircleText", "radius":300, "spaceCoff":1}
+  RegisterComponentType("CircleText", [](GameObject& o, const json& p) {
+    auto* t = o.AddComponent<CircleText>();
+    t->radius = static_cast<int>(ReadFloat(p, "radius", 0));
+    t->spaceCoff = ReadFloat(p, "spaceCoff", t->spaceCoff);
+    t->Apply(true);
+  });
+  // {"type":"Gold", "speed":7}
+  RegisterComponentType("Gold", [](GameObject& o, const json& p) {
+    auto* g = o.AddComponent<Gold>();
+    g->speed = ReadFloat(p, "speed", g->speed);
+  });
+  // {"type":"BezierMove", "segments":50, "speed":10}
+  RegisterComponentType("BezierMove", [](GameObject& o, const json& p) {
+    auto* b = o.AddComponent<BezierMove>();
+    b->_segmentNum = static_cast<int>(ReadFloat(p, "segments", static_cast<float>(b->_segmentNum)));
+    b->_speed = ReadFloat(p, "speed", b->_speed);
+  });
+}
+
+}  // namespace lp

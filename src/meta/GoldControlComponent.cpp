@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "cooking/toolkit/ToolkitPool.h"
+#include "shell/ItemPool.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/ObjectTweens.h"
@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "meta/Gold.h"
 #include "player/UserBagcomponent.h"
+#include "shell/EffectComponent.h"
 #include "shell/Log.h"
 #include "shell/SoundSystem.h"
 #include "shell/UIType.h"
@@ -20,7 +21,6 @@
 namespace lp {
 namespace {
 
-constexpr const char* kStarEffect = "Effect/effect_star";
 constexpr float kStarScale = 0.5f;
 constexpr float kStarOffsetZ = -100;
 constexpr int kCoinsPerSlot = 4;
@@ -69,7 +69,7 @@ void GoldControlComponent::SetData(int goldcount, GameObject* parent, Vec3 pos, 
     GameObject* o = coin->gameObject();
     if (o->IsChildOf(gameObject())) {
       if (auto* tweens = TweenManager::Current()) tweens->Kill(o);
-      ToolkitPool::InputPool(o);
+      ItemPool::InputPool(o);
     }
   }
   goldObjList.clear();
@@ -107,7 +107,7 @@ void GoldControlComponent::PlaceCoins(bool fromStartSlots) {
       parent_Tans = slots[chiledParentIndex++];
       if (parent_Tans) parent_Tans->SetActive(true);
     }
-    GameObject* coin = ToolkitPool::GetNewItem(UIItemType::Gold);
+    GameObject* coin = ItemPool::GetNewItem(UIItemType::Gold);
     if (!coin) continue;
     coin->SetParent(parent_Tans ? parent_Tans : gameObject(), false);
     coin->SetLocalPosition({0, 0, 0});
@@ -171,21 +171,16 @@ void GoldControlComponent::AfterLabel(bool isShowEffect) {
     return;
   }
   long long gen = generation_;
-  GameObject* star = ToolkitPool::GetNewItem(kStarEffect);
-  if (!star) {
-    startMove = true;
+  auto started = [this, gen] {
+    if (gen == generation_) startMove = true;
+  };
+  if (!EffectComponent::Instan) {
+    started();
     return;
   }
   GameObject* under = parent_ ? parent_ : gameObject();
-  star->SetParent(under, false);
-  star->SetLocalPosition({0, 0, kStarOffsetZ});
-  star->SetLocalScale({kStarScale, kStarScale, kStarScale});
-  star->SetActive(true);
-  std::weak_ptr<GameObject> weakStar = star->weak();
-  Tweens::DelayedCall(kStarSeconds, [this, gen, weakStar] {
-    if (auto s = weakStar.lock()) ToolkitPool::InputPool(s.get());
-    if (gen == generation_) startMove = true;
-  })->SetTarget(gameObject());
+  EffectComponent::Instan->ShowEffect(EffectType::Effect_Star, under, kStarSeconds, started, kStarScale, kStarOffsetZ,
+                                      false);
 }
 
 void GoldControlComponent::Update(float dt) {
@@ -216,7 +211,7 @@ void GoldControlComponent::OnCoinArrived() {
     auto finish = OnTweenFinshEvent;
     finish(currentIndex);
   }
-  ToolkitPool::InputPool(gameObject());
+  ItemPool::InputPool(gameObject());
 }
 
 }  // namespace lp

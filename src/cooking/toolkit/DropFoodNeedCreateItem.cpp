@@ -1,7 +1,7 @@
 #include "cooking/toolkit/DropFoodNeedCreateItem.h"
 
 #include "cooking/toolkit/FingerComponent.h"
-#include "cooking/toolkit/ToolkitPool.h"
+#include "shell/ItemPool.h"
 #include "cooking/toolkit/ToolkitSprites.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/ObjectTweens.h"
@@ -46,7 +46,7 @@ void DropFoodNeedCreateItem::SetData(const StepData& stepData, const std::string
     img_Self->SetNativeSize();
   }
 
-  if (!obj_Child) obj_Child = ToolkitPool::GetNewItem(UIItemType::Img_Defual);
+  if (!obj_Child) obj_Child = ItemPool::GetNewItem(UIItemType::Img_Defual);
   if (!obj_Child) {
     Log::LogErr("拖拽食材的复制品加载失败: " + UIItemType::Img_Defual);
     return;
@@ -109,7 +109,7 @@ void DropFoodNeedCreateItem::OnClose() {
   EnsureInit();
   if (obj_Child) {
     if (auto* tweens = TweenManager::Current()) tweens->Kill(obj_Child);
-    ToolkitPool::InputPool(obj_Child);
+    ItemPool::InputPool(obj_Child);
   }
   obj_Child = nullptr;
   img_Child = nullptr;

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "cooking/toolkit/ToolkitPool.h"
+#include "shell/ItemPool.h"
 #include "engine/scene/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/tween/ObjectTweens.h"
@@ -14,7 +14,7 @@ namespace lp {
 void FingerComponent::Awake() { skeletonGraphic = gameObject()->GetComponentInChildren<SkeletonAnimation>(true); }
 
 FingerComponent* FingerComponent::TakeFromPool() {
-  GameObject* object = ToolkitPool::GetNewItem(UIItemType::Animation_Finger);
+  GameObject* object = ItemPool::GetNewItem(UIItemType::Animation_Finger);
   if (!object) return nullptr;
   auto* finger = object->GetComponent<FingerComponent>();
   return finger ? finger : object->AddComponent<FingerComponent>();
@@ -111,7 +111,7 @@ void FingerComponent::HidleTips() {
 
 void FingerComponent::OnClose() {
   HidleTips();
-  ToolkitPool::InputPool(gameObject());
+  ItemPool::InputPool(gameObject());
 }
 
 }  // namespace lp

@@ -1,22 +1,18 @@
 #include "cooking/toolkit/ToolkitSprites.h"
 
-#include "data/ReadExcelHelper.h"
 #include "engine/resources/Sprites.h"
-#include "shell/GameConst.h"
-#include "shell/Log.h"
+#include "shell/SpriteAssestComponent.h"
 
 namespace lp {
 
 const Sprite* ToolkitSprites::ChopFoodItem(int32_t foodItemId) {
-  const ReadExcelHelper* tables = ReadExcelHelper::Instacne;
-  const FoodItemData* item = tables ? tables->GetFoodItemDataById(foodItemId) : nullptr;
-  if (!item) {
-    Log::LogErr("没有找到食材: " + std::to_string(foodItemId));
-    return nullptr;
-  }
-  return Sprites::Get().Find(item->IconFor(!GameConst::IsChinese()));
+  auto* atlases = SpriteAssestComponent::Instan;
+  return atlases ? atlases->GetChopFoodItemSprite(foodItemId) : nullptr;
 }
 
-const Sprite* ToolkitSprites::Dish(const std::string& iconName) { return Sprites::Get().Find(iconName); }
+const Sprite* ToolkitSprites::Dish(const std::string& iconName) {
+  auto* atlases = SpriteAssestComponent::Instan;
+  return atlases ? atlases->GetFootSprite(iconName) : Sprites::Get().Find(iconName);
+}
 
 }  // namespace lp

@@ -12,12 +12,15 @@
 #include "app/Autoplay.h"
 #include "app/MediaDemo.h"
 #include "app/ScriptRunner.h"
+#include "cooking/toolkit/ToolkitComponents.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "platform/DesktopHost.h"
+#include "player/SystemTimeHelper.h"
+#include "player/UserBagcomponent.h"
 #include "shell/Game.h"
 #include "shell/GameConst.h"
 #include "shell/Init.h"
@@ -65,6 +68,7 @@ bool GameApp::Start() {
   if (!engine_->Init(config)) return false;
   RegisterGameViews();
   RegisterShellComponents();
+  RegisterToolkitComponents();
   GameConst::Reset();
   GameConst::ScreenWidth = static_cast<int>(kDesignWidth);
   GameConst::ScreenHeight = static_cast<int>(kDesignHeight);
@@ -72,6 +76,7 @@ bool GameApp::Start() {
   LanguageComponent::DeviceLanguage = DeviceLanguage(options_.lang);
   DesktopHostSettings settings =
       options_.hostFile.empty() ? DesktopHostSettings{} : DesktopHostSettings::Load(options_.hostFile);
+  SystemTimeHelper::Configure(options_.clockOffset, settings.timeUrl);
   host_ = std::make_unique<DesktopHost>(engine_->scene(), engine_->canvas(), settings, options_.headless);
   if (options_.demo == "media") {
     BuildMediaDemo(*engine_);
@@ -114,6 +119,21 @@ std::string GameApp::StateJson() const {
   j["shownViews"] = UIComponent::Instan ? UIComponent::Instan->ShownViews() : std::vector<std::string>{};
   j["lineType"] = GameConst::LineType;
   j["language"] = GameConst::CurrentLanguageType;
+  j["guideStep"] = GameConst::CurrentGuideStepId;
+  if (const UserBagcomponent* bag = UserBagcomponent::Instan) {
+    j["gold"] = bag->Gold();
+    j["unlocked"] = bag->UserUnlockFoodIds();
+    std::vector<int32_t> plates;
+    for (auto& [slot, dish] : bag->UserFoodIdBag()) plates.push_back(dish);
+    j["bag"] = plates;
+    j["cookCount"] = bag->CookFoodCount();
+    j["savePotLevel"] = bag->SavePotLevel();
+    j["savingPot"] = {{"gold", bag->SavingPotGoldNum()},
+                      {"overflow", bag->SavingPotOverflowGoldNum()},
+                      {"total", bag->SavingPotAllGoldNum()}};
+    j["voice"] = UserBagcomponent::Open_Voice();
+    j["signDay"] = bag->UserLastSignDay();
+  }
   return j.dump(2);
 }
 

@@ -1,8 +1,6 @@
 #include "shell/Game.h"
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 
 #include "cooking/prep/CutTextureComponent.h"
 #include "cooking/toolkit/GesturesTool.h"
@@ -14,8 +12,12 @@
 #include "meta/ShareComponent.h"
 #include "platform/AndroidAdsComponent.h"
 #include "platform/ChinaBannerControl.h"
+#include "player/ReadGameDataHelper.h"
 #include "player/RequestTimeWedComponent.h"
+#include "player/SaveDataType.h"
+#include "player/SaveEncoding.h"
 #include "player/SaveGameDataHelper.h"
+#include "player/SystemTimeHelper.h"
 #include "player/UserBagcomponent.h"
 #include "shell/EffectComponent.h"
 #include "shell/GameConst.h"
@@ -42,20 +44,7 @@ std::vector<std::string>& Game::StartupLog() {
 }
 
 namespace {
-const char* kLastLoginKey = "UserLastLogin_WeeHoursTimestamp";
-
-// The local midnight that ends the day containing `ms` (Unix milliseconds).
-long long NextLocalMidnightMs(long long ms) {
-  std::time_t t = static_cast<std::time_t>(ms / 1000);
-  std::tm local{};
-  localtime_r(&t, &local);
-  local.tm_hour = 0;
-  local.tm_min = 0;
-  local.tm_sec = 0;
-  local.tm_mday += 1;
-  local.tm_isdst = -1;
-  return static_cast<long long>(std::mktime(&local)) * 1000;
-}
+const char* kLastLoginKey = SaveDataType::UserLastLogin_WeeHoursTimestamp;
 }  // namespace
 
 void Game::Awake() {
@@ -74,8 +63,17 @@ void Game::Awake() {
     auto& ids = ReadExcelHelper::Instacne->GuideIdList();
     GameConst::MaxGuideStepId = *std::max_element(ids.begin(), ids.end());
   }
+  SpriteAssestComponent::Instan->LoadSpriteAssest();
   StartupLog().push_back("atlases");
-  GameConst::CurrentLanguageType = SaveGameDataHelper::GetGameLaguageType();
+  // The line is a constant of the build; the first reader needs it already
+  // (the Google line's bonus dishes), before step 5 names it for everyone.
+  GameConst::LineType = ConfiguredLine;
+  ReadGameDataHelper::ReadLog().clear();
+  ReadGameDataHelper::ReadUserUnlockFoodId();
+  ReadGameDataHelper::ReadUserFoodDataBag();
+  ReadGameDataHelper::ReadLuaguageType();
+  ReadGameDataHelper::ReadUserFreeFoodItemData();
+  ReadGameDataHelper::ReadUserOtherInfo();
   StartupLog().push_back("save");
   StartupLog().push_back("customers");
   GameConst::LineType = ConfiguredLine;
@@ -117,29 +115,31 @@ void Game::OnDestroy() {
   if (Scene == gameObject()) Scene = nullptr;
 }
 
+// The stored value is always the local midnight (Unix seconds) that ends the day
+// of the last start; a current time past it means a new day has begun.
 void Game::OnJudegUserState() {
   Prefs* store = SaveGameDataHelper::Store();
   if (!store) return;
-  long long now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                      std::chrono::system_clock::now().time_since_epoch()).count();
-  if (store->HasKey(kLastLoginKey)) {
-    long long stored = 0;
-    std::string text = store->GetString(kLastLoginKey, "0");
-    try {
-      stored = std::stoll(text);
-    } catch (const std::exception&) {
-      Log::LogErr("上次登录时间无法解析: " + text);  // treat a garbled stamp as a past day
-    }
+  if (!store->HasKey(kLastLoginKey)) {
+    SystemTimeHelper::GetNow_ZeroTimerStamp([](int64_t midnight) {
+      SaveGameDataHelper::SaveUserLastLogin_WeeHoursTimestamp(midnight);
+      StartupLog().push_back("day check");
+    });
+    return;
+  }
+  SystemTimeHelper::GetTimerStamp([](int64_t now) {
+    Prefs* store = SaveGameDataHelper::Store();
+    if (!store) return;
+    // A garbled stamp reads as 0: the day counts as past and a good one is stored.
+    save::Problems problems;
+    int64_t stored = save::DecodeStamp(kLastLoginKey, store->GetString(kLastLoginKey, "0"), 0, problems);
+    for (auto& p : problems) Log::LogErr(p);
     if (stored < now) {
       Log::LogInfo("玩家距离上一次登录游戏过去了一天");
-      store->SetString(kLastLoginKey, std::to_string(NextLocalMidnightMs(now)));
-      store->Save();
+      SaveGameDataHelper::SaveUserLastLogin_WeeHoursTimestamp(SystemTimeHelper::GetDay_ZeroTimerSpan(now));
     }
-  } else {
-    store->SetString(kLastLoginKey, std::to_string(NextLocalMidnightMs(now)));
-    store->Save();
-  }
-  StartupLog().push_back("day check");
+    StartupLog().push_back("day check");
+  });
 }
 
 void Game::SetPopViewRotate() {

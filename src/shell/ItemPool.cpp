@@ -15,8 +15,16 @@ void DropExpired(std::vector<std::weak_ptr<GameObject>>& list) {
 }
 }  // namespace
 
+bool ItemPool::IsLent(const GameObject* obj) {
+  auto it = lent_.find(obj);
+  if (it == lent_.end()) return false;
+  if (it->second.lock().get() == obj) return true;
+  lent_.erase(it);  // a destroyed object's address
+  return false;
+}
+
 bool ItemPool::IsFree(const GameObject* obj) {
-  return obj && Game::Scene && !obj->activeSelf() && obj->parent() == Game::Scene;
+  return obj && Game::Scene && !obj->activeSelf() && obj->parent() == Game::Scene && !IsLent(obj);
 }
 
 GameObject* ItemPool::GetNewItem(const std::string& path) {
@@ -24,10 +32,14 @@ GameObject* ItemPool::GetNewItem(const std::string& path) {
   DropExpired(list);
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
     GameObject::Ptr obj = it->lock();
-    if (IsFree(obj.get())) return obj.get();
+    if (IsFree(obj.get())) {
+      lent_[obj.get()] = obj;
+      return obj.get();
+    }
   }
   GameObject* made = LoadObjectHelper::LoadUIItemByType(path, {}, Game::Scene, false);
   list.push_back(made->weak());
+  lent_[made] = made->weak();
   return made;
 }
 
@@ -36,6 +48,7 @@ void ItemPool::InputPool(GameObject* obj) {
     Log::LogErr("返回对象池是Obj为空..........");
     return;
   }
+  lent_.erase(obj);
   obj->SetActive(false);
   if (Game::Scene) obj->SetParent(Game::Scene, false);
   obj->SetLocalPosition({0, 0, 0});

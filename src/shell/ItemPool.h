@@ -1,8 +1,10 @@
 #pragma once
-// Recycles instances by resource path. An instance is free exactly when it is
-// hidden and parked directly under the scene root (Game::Scene); there is no
-// other bookkeeping, so an owner gives an item back simply by InputPool and
-// forgets it. Instances are never destroyed by the pool.
+// Recycles instances by resource path. An instance is free when it is hidden
+// and parked directly under the scene root (Game::Scene) and has not been handed
+// out since it was last given back: GetNewItem returns its item still hidden and
+// parked, so two requests in a row (before the caller places the first) must not
+// get the same one. An owner gives an item back by InputPool and forgets it.
+// Instances are never destroyed by the pool.
 #include <map>
 #include <memory>
 #include <string>
@@ -29,8 +31,14 @@ struct ItemPool {
   // The path `obj` was made from by the pool; "" for anything else.
   static std::string PathOf(const GameObject* obj);
   static bool IsFree(const GameObject* obj);
+  // Handed out by GetNewItem and not given back since.
+  static bool IsLent(const GameObject* obj);
   // Live instances made from `path`.
   static int CountOf(const std::string& path);
+
+ private:
+  // Weak so that an address reused by a later object does not read as lent.
+  static inline std::map<const GameObject*, std::weak_ptr<GameObject>> lent_;
 };
 
 }  // namespace lp

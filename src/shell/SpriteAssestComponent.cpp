@@ -40,20 +40,20 @@ void SpriteAssestComponent::LoadSpriteAssest() {
     Log::LogErr("图集没有场景可以放置");
     return;
   }
-  bool grayPages = false;
   for (const std::string& path : AtlasPaths()) {
     if (spriteDataDic.count(path)) continue;
     GameObject* holder = scene->CreateObject(path.substr(path.rfind('/') + 1), sceneRoot);
     holder->SetActive(false);
     auto* data = holder->AddComponent<SpriteData>();
-    for (const Sprite* s : Sprites::Get().AtlasSprites(path)) {
-      data->sprites.push_back(s);
-      grayPages = grayPages || !s->grayPath.empty();
-    }
+    auto& sprites = Sprites::Get().AtlasSprites(path);
+    data->sprites.assign(sprites.begin(), sprites.end());
     if (data->sprites.empty()) Log::LogErr("图集资源为空或不存在: " + path);
     spriteDataDic[path] = data;
   }
-  Mat_Gray = grayPages;
+  // The grey material is the grey copy of the atlas pages.
+  Mat_Gray = false;
+  for (auto& [path, data] : spriteDataDic)
+    for (const Sprite* s : data->sprites) Mat_Gray = Mat_Gray || !s->grayPath.empty();
   if (!Mat_Gray) Log::LogErr("灰色材质不存在: Mat/Gray");
 }
 

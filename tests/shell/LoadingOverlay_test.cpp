@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "engine/resources/Sprites.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "platform/DesktopHost.h"
+#include "shell/GameConst.h"
+#include "shell/LoadingViewComponent.h"
+#include "shell/ShellTestViews.h"
+#include "shell/UIComponent.h"
+#include "shell/UIType.h"
+#include "support/GameFixture.h"
+#include "support/TestSupport.h"
+
+namespace lp {
+namespace {
+
+using test::CountCalls;
+
+class LoadingOverlayTest : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    Frames(1);  // Init and the game root start: the first overlay is up
+  }
+  LoadingViewComponent* view() { return UIComponent::Instan->GetView<LoadingViewComponent>(UIType::LoadingView); }
+  bool shown() { return UIComponent::Instan->IsShown(UIType::LoadingView); }
+  GameObject* child(const char* name) { return view()->gameObject()->Find(name); }
+  const Sprite* iconSprite() { return child("Icon_Img")->GetComponent<Image>()->sprite(); }
+  const std::vector<std::string>& calls() { return game->host().calls(); }
+  void WaitForStartOverlay() {
+    Seconds(1.5f);
+    ASSERT_TRUE(LoadingViewComponent::OnHidle);
+  }
+};
+
+TEST_F(LoadingOverlayTest, FirstOverlayRunsTheIconSequenceUntilTheHomeViewClosesIt) {
+  ASSERT_TRUE(shown());
+  EXPECT_FALSE(LoadingViewComponent::OnHidle);
+  EXPECT_TRUE(view()->IconSequencePlaying());
+  EXPECT_TRUE(child("Icon_Img")->activeSelf());
+  EXPECT_TRUE(child("Img_Shadow")->activeSelf());
+  EXPECT_FALSE(child("Img_AdsNative")->activeSelf());
+  EXPECT_TRUE(child("Img_Loading_EN")->activeSelf());
+  EXPECT_FALSE(child("Img_Loading_CN")->activeSelf());
+  const Sprite* first = iconSprite();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->atlas, "Texture/LoadingItem_Texture");
+  // The icon lands on its bottom position within the 0.4 s fall, then the next icon comes up.
+  Seconds(0.45f);
+  EXPECT_NEAR(child("Icon_Img")->localPosition().y, view()->vec_InitPos.y, 1.0f);
+  Seconds(0.2f);
+  EXPECT_NE(iconSprite(), first);
+  EXPECT_EQ(CountCalls(calls(), "hidle_Ads_Icon"), 0) << "the first overlay leaves the ads icon alone";
+  Seconds(0.5f);
+  EXPECT_FALSE(shown());
+  EXPECT_TRUE(LoadingViewComponent::OnHidle);
+  EXPECT_FALSE(view()->IconSequencePlaying());
+}
+
+TEST_F(LoadingOverlayTest, BackKeyIsIgnoredUntilTheFirstOverlayCloses) {
+  GameConst::GuideStart = true;
+  Seconds(0.3f);
+  Key("Escape");
+  EXPECT_EQ(CountCalls(calls(), "gameOver"), 0);
+  Seconds(1.2f);
+  Key("Escape");  // now back on the home page starts the quit flow
+  Frames(2);
+  EXPECT_EQ(CountCalls(calls(), "gameOver"), 1);
+}
+
+TEST_F(LoadingOverlayTest, OnlyTypeOneShowsOrClosesAndOtherTypesAreLogged) {
+  WaitForStartOverlay();
+  LoadingSystem::ShowLoading(2, false);
+  Frames(1);
+  EXPECT_FALSE(shown());
+  LoadingSystem::ShowLoading(1, false);
+  ASSERT_TRUE(shown());
+  struct Case { int type; bool logs; };
+  for (Case c : {Case{2, false}, Case{3, true}, Case{0, true}}) {
+    test::LogCapture capture;
+    LoadingSystem::CloseLoading(0, c.type);
+    Seconds(0.5f);
+    EXPECT_TRUE(shown()) << c.type;
+    EXPECT_EQ(capture.Contains("没有找到匹配的Loading界面类型........."), c.logs) << c.type;
+  }
+  LoadingSystem::CloseLoading(0, 1);
+  Frames(2);
+  EXPECT_FALSE(shown());
+}
+
+TEST_F(LoadingOverlayTest, CloseWaitsForItsDelay) {
+  WaitForStartOverlay();
+  LoadingSystem::ShowLoading(1, false);
+  LoadingSystem::CloseLoading(0.5f, 1);
+  Seconds(0.4f);
+  EXPECT_TRUE(shown());
+  EXPECT_FALSE(LoadingViewComponent::OnHidle);
+  Seconds(0.2f);
+  EXPECT_FALSE(shown());
+  EXPECT_TRUE(LoadingViewComponent::OnHidle);
+  EXPECT_FALSE(view()->IconSequencePlaying());
+}
+
+TEST_F(LoadingOverlayTest, EveryCloseRequestClosesEvenAfterTheOverlayWasShownAgain) {
+  WaitForStartOverlay();
+  LoadingSystem::ShowLoading(1, false);
+  LoadingSystem::CloseLoading(1.0f, 1);
+  Seconds(0.5f);
+  // A second caller shows it again while it is up: nothing already playing restarts.
+  const Sprite* before = iconSprite();
+  LoadingSystem::ShowLoading(1, false);
+  EXPECT_EQ(iconSprite(), before);
+  EXPECT_TRUE(view()->IconSequencePlaying());
+  LoadingSystem::CloseLoading(2.0f, 1);  // due 2.5 s after the first show
+  Seconds(0.6f);
+  EXPECT_FALSE(shown()) << "the first request closes it at 1.0 s";
+  LoadingSystem::ShowLoading(1, false);  // at 1.1 s
+  Seconds(1.0f);
+  EXPECT_TRUE(shown());
+  Seconds(0.5f);
+  EXPECT_FALSE(shown()) << "the second request still closes it at 2.5 s";
+}
+
+TEST_F(LoadingOverlayTest, LaterOverlaysHideTheAdsIconAndTheNativeAdOnClose) {
+  WaitForStartOverlay();
+  size_t from = calls().size();
+  LoadingSystem::ShowLoading(1, true);
+  EXPECT_EQ(CountCalls(calls(), "hidle_Ads_Icon", from), 1);
+  // The Google line's ads manager answers "not ready" at once: the icon shows.
+  EXPECT_TRUE(view()->IsShowAds);
+  EXPECT_TRUE(child("Icon_Img")->activeSelf());
+  EXPECT_TRUE(view()->IconSequencePlaying());
+  LoadingSystem::CloseLoading(0, 1);
+  Frames(2);
+  EXPECT_EQ(CountCalls(calls(), "hidle_Ads_Native", from), 1);
+  LoadingSystem::ShowLoading(1, false);
+  LoadingSystem::CloseLoading(0, 1);
+  Frames(2);
+  EXPECT_EQ(CountCalls(calls(), "hidle_Ads_Native", from), 1) << "only an overlay that asked for an ad hides it";
+}
+
+TEST_F(LoadingOverlayTest, AnAdOverlayAsTheVeryFirstOneShowsOnlyTheFrame) {
+  WaitForStartOverlay();
+  view()->isfirstEnter = true;  // as if no overlay had been shown yet
+  LoadingSystem::ShowLoading(1, true);
+  EXPECT_TRUE(child("Img_AdsNative")->activeSelf());
+  EXPECT_FALSE(child("Icon_Img")->activeSelf());
+  EXPECT_FALSE(view()->IconSequencePlaying());
+  LoadingSystem::CloseLoading(0, 1);
+  Frames(2);
+  EXPECT_FALSE(child("Img_AdsNative")->activeSelf());
+}
+
+class ChineseLineLoadingTest : public LoadingOverlayTest {
+ protected:
+  app::Options MakeOptions() const override {
+    app::Options o = GameFixture::MakeOptions();
+    o.line = "chinese";
+    return o;
+  }
+  std::map<std::string, std::string> ExtraPrefabs() const override {
+    std::map<std::string, std::string> p;
+    test::AddStandIn(p, "UI/Tips/UITips_Copyright_Panel", "UITips_Copyright_Panel");
+    return p;
+  }
+  void SetUp() override {
+    UIComponent::RegisterView(UIType::UITips_Copyright_Panel,
+                              [](GameObject& o) -> UIBaseComponent* { return o.AddComponent<test::PlainTestView>(); });
+    LoadingOverlayTest::SetUp();
+  }
+};
+
+TEST_F(ChineseLineLoadingTest, EveryOverlayRequestsTheLoadingInterstitialAndRunsTheIcon) {
+  // The notice screen opens first and brings the overlay itself when it closes;
+  // whatever it did, start from a closed overlay.
+  Seconds(1.5f);
+  if (shown()) {
+    LoadingSystem::CloseLoading(0, 1);
+    Frames(2);
+  }
+  bool firstEver = UIComponent::Instan->Get(UIType::LoadingView) == nullptr;
+  for (int round = 0; round < 2; ++round) {
+    size_t from = calls().size();
+    if (round == 0 && firstEver) SCOPED_TRACE("the very first overlay");
+    LoadingSystem::ShowLoading(1, false);  // the Chinese line always asks for the ad
+    EXPECT_EQ(CountCalls(calls(), "showInterstitial|loading", from), 1) << round;
+    EXPECT_TRUE(view()->IsShowAds);
+    EXPECT_TRUE(view()->IconSequencePlaying()) << round;
+    LoadingSystem::CloseLoading(0, 1);
+    Frames(2);
+    EXPECT_EQ(CountCalls(calls(), "hidle_Interstitial", from), 1) << round;
+    EXPECT_EQ(CountCalls(calls(), "hidle_Ads_Native", from), 0) << round;
+  }
+}
+
+}  // namespace
+}  // namespace lp

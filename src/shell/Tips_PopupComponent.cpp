@@ -81,10 +81,11 @@ void Tips_PopupComponent::SetData(const std::string& context, int tipstype, bool
   confirmEvent = std::move(confirm);
   cancelEvent = std::move(cancel);
   std::string title = titletext.empty() ? LanguageComponent::GetMultilingual(10029) : titletext;
-  if (!needShowAds) {
+  // The Chinese line's ads manager keeps the question without asking the host,
+  // so no answer would ever open the popup there: it takes the plain layout at once.
+  if (!needShowAds || GameConst::Is_OnLine_Chinese()) {
     Open(false, context, tipstype, title);
   } else {
-    // Lines where no host answers the question take the plain layout at once.
     AndroidAdsComponent::Instan->Had_Ads_Native([this, context, tipstype, title](bool ready) {
       Open(ready, context, tipstype, title);
     });

@@ -148,6 +148,8 @@ void DropFoodNeedCreateItem::OnEndDrag(PointerEvent& eventData) {
   Vec3 home = gameObject()->localPosition();
   GameObject* hit = ElementUnderPointer(eventData);
   if (hit && hit->CompareTag(tag_Target)) {
+    // The drag's growth may still be running: it must not undo the rest scale.
+    if (auto* tweens = TweenManager::Current()) tweens->Kill(copy);
     copy->SetLocalPosition(home);
     copy->SetLocalScale(Vec3::One());
     if (showFinger && fingerComponent) fingerComponent->HidleTips();

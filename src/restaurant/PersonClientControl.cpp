@@ -1,0 +1,107 @@
+#include "restaurant/PersonClientControl.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "data/ReadExcelHelper.h"
+#include "engine/scene/GameObject.h"
+#include "restaurant/MainViewComponnent.h"
+#include "restaurant/PersonClient.h"
+#include "restaurant/PersonPool.h"
+#include "shell/GameConst.h"
+#include "shell/Log.h"
+
+namespace lp {
+
+void PersonClientControl::Awake() { FindSeats(); }
+
+void PersonClientControl::FindSeats() {
+  GameObject* self = gameObject();
+  GameObject* counter = self->parent() ? self->parent()->Find("Bg_Checkstand") : nullptr;
+  for (int i = 0; i < kSeatCount; ++i) {
+    personCreateParents[i] = self->Find(fmt::format("ClientPos{0}", i + 1));
+    endPoTransfroms[i] = counter ? counter->Find(fmt::format("Pos_End{0}", i + 1)) : nullptr;
+    if (!personCreateParents[i] || !endPoTransfroms[i] || !personCreateParents[i]->Find("Star") ||
+        !personCreateParents[i]->Find("Mid"))
+      Log::LogErr(fmt::format("顾客座位{0}缺少节点", i + 1));
+  }
+}
+
+void PersonClientControl::Init(MainViewComponnent* view) {
+  mainView = view;
+  if (!PersonPool::Loaded()) PersonPool::LoadPerson();
+}
+
+void PersonClientControl::Update(float dt) {
+  if (mainView && !mainView->InShow()) return;
+  if (pause) return;
+  timer += dt;
+  if (timer >= kSpawnInterval) {
+    timer = 0;
+    OnCreatePersonClient();
+  }
+}
+
+void PersonClientControl::OnPause(bool isPauseAnimation) {
+  for (PersonClient* p : currentShowPersonlist) p->OnPause(isPauseAnimation);
+}
+
+void PersonClientControl::OnContiniu() {
+  for (PersonClient* p : currentShowPersonlist) p->OnContiniu();
+  if (currentShowPersonlist.empty()) pause = false;
+}
+
+void PersonClientControl::OnCreatePersonClient() {
+  PersonClient* person = PersonPool::CreatePerson();
+  pause = true;  // until this customer sits down
+  if (!person) {
+    Log::LogErr("角色为空...");
+    return;
+  }
+  int seat = index % kSeatCount;
+  ++index;
+  currentIndex = seat;
+  GameObject* parent = personCreateParents[seat];
+  if (!parent || !endPoTransfroms[seat]) return;  // logged at creation
+  GameObject* star = parent->Find("Star");
+  GameObject* mid = parent->Find("Mid");
+  pos_Star = star ? star->position() : parent->position();
+  pos_Mid = mid ? mid->position() : pos_Star;
+  pos_End = endPoTransfroms[seat]->position();
+  GameObject* o = person->gameObject();
+  o->SetParent(parent, false);
+  o->SetPosition(pos_Star);
+
+  personNeedFoodType = ChooseDish();
+  ++createPersonIndex;
+  person->mainView = mainView;
+  person->SetData(personNeedFoodType, seat, pos_Mid, pos_End, [this] { OnPersonStarWaitComplete(); },
+                  [this](PersonClient* p) { OnPersonLevel(p); });
+  if (std::find(currentShowPersonlist.begin(), currentShowPersonlist.end(), person) == currentShowPersonlist.end())
+    currentShowPersonlist.push_back(person);
+}
+
+// The first two customers of a new player order the two tutorial dishes.
+int PersonClientControl::ChooseDish() {
+  if (GameConst::CurrentGuideStepId < 4 && createPersonIndex < 2) return createPersonIndex + 1;
+  if (!ReadExcelHelper::Instacne) return 1;
+  return RandomHelper::RandomPersonNeedFoodType(CurrentOrderState(), *ReadExcelHelper::Instacne);
+}
+
+void PersonClientControl::OnPersonStarWaitComplete() { pause = false; }
+
+void PersonClientControl::OnPersonLevel(PersonClient* person) {
+  currentShowPersonlist.erase(std::remove(currentShowPersonlist.begin(), currentShowPersonlist.end(), person),
+                              currentShowPersonlist.end());
+  PersonPool::ReturnPool(person);
+}
+
+OrderState PersonClientControl::CurrentOrderState() {
+  OrderState state;
+  state.unlockedFoodIds = {1};
+  state.bonusFoodIds = {5, 10};
+  return state;
+}
+
+}  // namespace lp

@@ -1,0 +1,131 @@
+#include "cooking/prep/ChopVegetablesComponent.h"
+
+#include "cooking/prep/ChopPlate.h"
+#include "cooking/prep/ChoppingComponent.h"
+#include "cooking/prep/PrepBoard.h"
+#include "data/CookFoodStepType.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "platform/ChinaBannerControl.h"
+#include "shell/GameError.h"
+#include "shell/Log.h"
+#include "shell/UIType.h"
+
+namespace lp {
+
+namespace {
+constexpr int kChop = static_cast<int>(CookFoodStepType::Chop);
+constexpr int kGrater = static_cast<int>(CookFoodStepType::Grater);
+constexpr int kPeel = static_cast<int>(CookFoodStepType::Peel);
+}  // namespace
+
+const std::string& ChopVegetablesComponent::StepViewKey() const { return UIType::ChopVegetablesView; }
+
+void ChopVegetablesComponent::InitViewInfo() {
+  StepViewBase::InitViewInfo();
+  trans_Blue_Bg = Child("Blue_Bg");
+  trans_PlateTargetPos = Child("Blue_Bg/Btn_PlateTargetPos");
+  if (trans_PlateTargetPos) vec_PlateTargetPos = trans_PlateTargetPos->localPosition();
+  if (GameObject* back = Child("Blue_Bg/Btn_Back")) {
+    btn_Back = back->GetComponent<Button>();
+    BindBackButton(back);
+  }
+  if (GameObject* plate = Child("Blue_Bg/Btn_Plate"))
+    chopPlate = plate->GetComponent<ChopPlate>() ? plate->GetComponent<ChopPlate>() : plate->AddComponent<ChopPlate>();
+  chop_ = Child("Blue_Bg/Chop");
+  grater_ = Child("Blue_Bg/Grater");
+  peel_ = Child("Blue_Bg/Peel");
+  if (chop_)
+    choppingComponent = chop_->GetComponent<ChoppingComponent>() ? chop_->GetComponent<ChoppingComponent>()
+                                                                 : chop_->AddComponent<ChoppingComponent>();
+  if (grater_) gratringComponent = grater_->GetComponent<PrepBoard>();
+  if (peel_) peelingComponent = peel_->GetComponent<PrepBoard>();
+  RegisterMethod("FinishWithoutBoard", [this] { FinishWithoutBoard(); });
+}
+
+void ChopVegetablesComponent::ShowOnly(GameObject* board) {
+  for (GameObject* b : {chop_, grater_, peel_})
+    if (b) b->SetActive(b == board);
+}
+
+void ChopVegetablesComponent::SetData(int stepTypeId, const FoodData& foodData,
+                                      const std::vector<StepData>* stepDatas) {
+  if (!stepDatas) throw GameError("切菜界面传入的菜品数据为空.........");
+  CurrentViewType = stepTypeId;
+  ++round_;
+  const Vec3 plateTarget = trans_PlateTargetPos ? trans_PlateTargetPos->position() : Vec3{};
+  if (stepTypeId == kPeel) {
+    ShowOnly(peel_);
+    StartOtherBoard(peelingComponent, peel_, *stepDatas, plateTarget);
+  } else if (stepTypeId == kGrater) {
+    ShowOnly(grater_);
+    StartOtherBoard(gratringComponent, grater_, *stepDatas, plateTarget);
+  } else if (stepTypeId == kChop) {
+    ShowOnly(chop_);
+    if (choppingComponent) choppingComponent->SetData(*stepDatas, foodData, plateTarget);
+  } else {
+    ShowOnly(nullptr);
+    Log::LogErr(fmt::format("切菜界面不支持的步骤类型: {}", stepTypeId));
+  }
+  CloseLoadingWhenReady(StepViewProtocol::kReadyDelayLong);
+}
+
+void ChopVegetablesComponent::StartOtherBoard(PrepBoard*& board, GameObject* boardObject,
+                                              const std::vector<StepData>& steps, Vec3 plateTarget) {
+  if (!board && boardObject) board = boardObject->GetComponent<PrepBoard>();
+  if (board) {
+    board->SetData(steps, plateTarget);
+    return;
+  }
+  // No such board in this build: the dish goes on rather than stalling here.
+  Log::LogErr(fmt::format("切菜界面缺少步骤 {} 的操作台, 直接完成", CurrentViewType));
+  pendingFinishes_.push_back(round_);
+  Invoke("FinishWithoutBoard", DelayTimer);
+}
+
+void ChopVegetablesComponent::FinishWithoutBoard() {
+  if (pendingFinishes_.empty()) return;
+  unsigned round = pendingFinishes_.front();
+  pendingFinishes_.erase(pendingFinishes_.begin());
+  if (round == round_ && InShow()) OnFinsh();
+}
+
+void ChopVegetablesComponent::OnPlateEnter(Action complete) {
+  if (chopPlate) chopPlate->OnEnterTween(vec_PlateTargetPos, std::move(complete));
+  else if (complete) complete();
+}
+
+void ChopVegetablesComponent::OnPlateLevel(const StepData& stepData, Action complete) {
+  if (chopPlate) chopPlate->OnSetPlateFoodItemData(stepData, std::move(complete));
+  else if (complete) complete();
+}
+
+void ChopVegetablesComponent::OnFinsh() {
+  Log::LogInfo("切菜完成........");
+  FinishStep();
+}
+
+void ChopVegetablesComponent::OnClose() {
+  if (ChinaBannerControl::Instance) ChinaBannerControl::Instance->HidleBanner(true);
+  StepViewBase::OnClose();
+  ++round_;
+  if (chopPlate) chopPlate->OnClose();
+  switch (CurrentViewType) {
+    case kPeel:
+      if (peelingComponent) peelingComponent->OnClose();
+      break;
+    case kGrater:
+      if (gratringComponent) gratringComponent->OnClose();
+      break;
+    case kChop:
+      if (choppingComponent) choppingComponent->OnClose();
+      break;
+    default:
+      if (peelingComponent) peelingComponent->OnClose();
+      if (gratringComponent) gratringComponent->OnClose();
+      if (choppingComponent) choppingComponent->OnClose();
+      break;
+  }
+}
+
+}  // namespace lp

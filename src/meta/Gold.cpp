@@ -1,8 +1,8 @@
 #include "meta/Gold.h"
 
-#include "cooking/toolkit/ToolkitPool.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/ObjectTweens.h"
+#include "shell/ItemPool.h"
 
 namespace lp {
 
@@ -10,7 +10,7 @@ void Gold::Move(Vec3 targetPos, Action moveToTargetPos) {
   GameObject* self = gameObject();
   timer = speed > 0 ? Vec2::Distance(self->position().xy(), targetPos.xy()) / speed : 0;
   DOMove(self, targetPos, timer)->OnComplete([self, done = std::move(moveToTargetPos)] {
-    ToolkitPool::InputPool(self);
+    ItemPool::InputPool(self);
     if (done) done();
   });
 }

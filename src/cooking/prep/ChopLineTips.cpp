@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "shell/Log.h"
+#include "shell/UIBaseComponent.h"
 
 namespace lp {
 
@@ -175,19 +176,26 @@ void ChopLineTips::WatchStroke() {
   if (down && mouseBtnUp) {
     Vec2 world = Renderer::DesignToWorld(events->pointerPosition());
     Pos_finger = {world.x, world.y, 0};
-    if (GesturesTool* gestures = GesturesTool::Instan) {
-      if (gestures->MoveHorizontal()) {
-        mouseBtnUp = false;
-        currentChopType = ChopType::Horizontal;
-        JudgeCurrentChopType();
-      } else if (gestures->MoveVertical()) {
-        mouseBtnUp = false;
-        currentChopType = ChopType::Vertical;
-        JudgeCurrentChopType();
-      }
+    GesturesTool* gestures = GesturesTool::Instan;
+    ChopType stroke = ChopType::None;
+    if (gestures && gestures->MoveHorizontal()) stroke = ChopType::Horizontal;
+    else if (gestures && gestures->MoveVertical()) stroke = ChopType::Vertical;
+    if (stroke != ChopType::None) {
+      mouseBtnUp = false;
+      currentChopType = stroke;
+      if (OverOwnView(events)) JudgeCurrentChopType();
     }
   }
   if (released) mouseBtnUp = true;
+}
+
+bool ChopLineTips::OverOwnView(EventSystem* events) const {
+  // A stroke over something drawn above the board (the leave question, the
+  // loading overlay) is spent without cutting.
+  const GameObject* root = gameObject();
+  while (root->parent() && root->parent()->parent() && !root->GetComponent<UIBaseComponent>()) root = root->parent();
+  GameObject* under = events->ObjectUnder(events->pointerPosition());
+  return under && under->IsChildOf(root);
 }
 
 void ChopLineTips::JudgeCurrentChopType() {

@@ -9,7 +9,8 @@
 // a stroke that fails the test is spent until the finger lifts. A stroke cuts
 // when its direction is the guide's, the finger lies strictly inside the
 // food's extent on the cut axis and within kGuideTolerance world units of the
-// guide. The k-th of n guides of a direction cuts floor(24 / (n + 1) * k)
+// guide; a stroke over another view drawn above the board is spent without
+// cutting. The k-th of n guides of a direction cuts floor(24 / (n + 1) * k)
 // tile columns (left of it) or rows (above it).
 #include <functional>
 #include <vector>
@@ -21,6 +22,7 @@
 
 namespace lp {
 
+class EventSystem;
 class GameObject;
 class TrailingTool;
 
@@ -76,6 +78,8 @@ class ChopLineTips : public Component {
 
  private:
   void WatchStroke();
+  // True when the pointer is over the view the guide belongs to.
+  bool OverOwnView(EventSystem* events) const;
   void StartArrowLoop();
   void StopArrowLoop();
   void SetTrail(bool on);

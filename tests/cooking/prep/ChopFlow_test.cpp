@@ -118,6 +118,10 @@ TEST_F(ChopFlowTest, BackButtonAbandonsTheDishFromTheMiddleOfACut) {
   ASSERT_TRUE(TapPath("ChopVegetables_Panel/Blue_Bg/Btn_Back"));
   Seconds(1.0f);  // the press effect, then the question pops up
   ASSERT_TRUE(ui().IsShown(UIType::Tips_Popup_View));
+  // Swiping over the question cuts nothing beneath it.
+  const int rowsLeft = Guide()->rowNum;
+  SwipeAlongGuide();
+  EXPECT_EQ(Guide()->rowNum, rowsLeft);
   ASSERT_TRUE(TapPath("UITips_Popup_Panel/Bg/Btn_Confirm_Left"));
   Seconds(0.5f);
   EXPECT_FALSE(ChopShown());

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "platform/DesktopHost.h"
+#include "restaurant/HomePageViewComponent.h"
 #include "shell/GameConst.h"
 #include "shell/LoadingViewComponent.h"
 #include "shell/ShellTestViews.h"
@@ -28,8 +29,11 @@ class LoadingOverlayTest : public test::GameFixture {
   GameObject* child(const char* name) { return view()->gameObject()->Find(name); }
   const Sprite* iconSprite() { return child("Icon_Img")->GetComponent<Image>()->sprite(); }
   const std::vector<std::string>& calls() { return game->host().calls(); }
+  // The home page closes the start-up overlay after its own delay; that request
+  // would close any overlay a test shows before it falls due.
+  static constexpr float kStartOverlay = HomePageViewComponent::kLoadingSeconds;
   void WaitForStartOverlay() {
-    Seconds(1.5f);
+    Seconds(kStartOverlay + 0.2f);
     ASSERT_TRUE(LoadingViewComponent::OnHidle);
   }
 };
@@ -52,7 +56,10 @@ TEST_F(LoadingOverlayTest, FirstOverlayRunsTheIconSequenceUntilTheHomeViewCloses
   Seconds(0.2f);
   EXPECT_NE(iconSprite(), first);
   EXPECT_EQ(CountCalls(calls(), "hidle_Ads_Icon"), 0) << "the first overlay leaves the ads icon alone";
-  Seconds(0.5f);
+  Seconds(kStartOverlay - 0.75f);
+  EXPECT_TRUE(shown());
+  EXPECT_TRUE(view()->IconSequencePlaying());
+  Seconds(0.2f);
   EXPECT_FALSE(shown());
   EXPECT_TRUE(LoadingViewComponent::OnHidle);
   EXPECT_FALSE(view()->IconSequencePlaying());
@@ -63,7 +70,10 @@ TEST_F(LoadingOverlayTest, BackKeyIsIgnoredUntilTheFirstOverlayCloses) {
   Seconds(0.3f);
   Key("Escape");
   EXPECT_EQ(CountCalls(calls(), "gameOver"), 0);
-  Seconds(1.2f);
+  Seconds(kStartOverlay - 0.6f);  // just before the overlay closes
+  Key("Escape");
+  EXPECT_EQ(CountCalls(calls(), "gameOver"), 0);
+  Seconds(0.5f);
   Key("Escape");  // now back on the home page starts the quit flow
   Frames(2);
   EXPECT_EQ(CountCalls(calls(), "gameOver"), 1);
@@ -174,7 +184,7 @@ class ChineseLineLoadingTest : public LoadingOverlayTest {
 TEST_F(ChineseLineLoadingTest, EveryOverlayRequestsTheLoadingInterstitialAndRunsTheIcon) {
   // The notice screen opens first and brings the overlay itself when it closes;
   // whatever it did, start from a closed overlay.
-  Seconds(1.5f);
+  Seconds(kStartOverlay + 0.2f);
   if (shown()) {
     LoadingSystem::CloseLoading(0, 1);
     Frames(2);

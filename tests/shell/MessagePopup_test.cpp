@@ -26,7 +26,7 @@ class MessagePopupTest : public test::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    Seconds(1.5f);  // start-up: the first overlay closes
+    Seconds(1.5f);  // start-up (the popup layer is above the start-up overlay)
   }
   Tips_PopupComponent* popup() { return UIComponent::Instan->GetView<Tips_PopupComponent>(UIType::Tips_Popup_View); }
   bool shown() { return UIComponent::Instan->IsShown(UIType::Tips_Popup_View); }

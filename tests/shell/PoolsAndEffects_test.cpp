@@ -37,7 +37,7 @@ class PoolsAndEffectsTest : public test::GameFixture {
   }
   void SetUp() override {
     GameFixture::SetUp();
-    Seconds(1.5f);  // start-up: the first overlay closes
+    Seconds(1.5f);  // start-up
     holder = game->engine().scene().CreateObject("EffectHolder", game->engine().canvas());
   }
   void TearDown() override {

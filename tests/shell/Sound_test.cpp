@@ -25,7 +25,7 @@ class SoundTest : public test::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    Seconds(1.5f);  // start-up: the home music starts, the first overlay closes
+    Seconds(1.5f);  // start-up: the home music starts
   }
   void TearDown() override {
     if (UserBagcomponent::Instan) UserBagcomponent::Instan->SetOpen_Voice(true);

@@ -15,6 +15,7 @@
 #include "meta/GoldControlComponent.h"
 #include "platform/AndroidAdsComponent.h"
 #include "player/UserBagcomponent.h"
+#include "restaurant/MenuViewComponent.h"
 #include "restaurant/PersonClient.h"
 #include "restaurant/PersonClientControl.h"
 #include "restaurant/PersonPool.h"
@@ -40,6 +41,7 @@ constexpr int kSoundShare = 16;
 constexpr int kSoundCoins = 39;
 constexpr const char* kDropTargetTag = "Person";
 constexpr const char* kVideoScene = "freeCoin";
+constexpr int kMenuGuideId = 4;  // the tutorial step lit when the menu opens from the counter
 constexpr Color kGoldTextColor{1, 0.92f, 0.016f, 1};  // yellow
 // The empty plate's wobble: angles (degrees) reached one after another.
 constexpr float kWobbleAngles[] = {-10, 8, -6, 4, -2, 0};
@@ -290,6 +292,7 @@ void MainViewComponnent::OnBtnClick(GameObject* btn, bool isVoice, int sound, st
   if (!canClick) return;
   if (!isVoice) {
     if (GuideBlocksButtons()) return;
+    if (GameConst::GuideIsShow) GuideSystem::HidleGuide();
     canClick = false;
     MarkNotShown();
     StopVideoCheck();
@@ -334,7 +337,11 @@ void MainViewComponnent::OnShare() {
   ShowPopup(UIType::Tips_ShareView);
 }
 
-void MainViewComponnent::OnMenu() { ShowPopup(UIType::MenuView); }
+void MainViewComponnent::OnMenu() {
+  ShowPopup(UIType::MenuView, [](GameObject* view) {
+    if (auto* menu = view ? view->GetComponent<MenuViewComponent>() : nullptr) menu->SetData(nullptr, kMenuGuideId);
+  });
+}
 
 void MainViewComponnent::OnShop() { ShowPopup(UIType::ShoppingView); }
 

@@ -13,6 +13,7 @@
 #include "meta/BezierMove.h"
 #include "restaurant/CustomerAnimationType.h"
 #include "restaurant/MainViewComponnent.h"
+#include "restaurant/MenuViewComponent.h"
 #include "shell/GameConst.h"
 #include "shell/GameError.h"
 #include "shell/Log.h"
@@ -20,6 +21,7 @@
 #include "shell/SoundSystem.h"
 #include "shell/UIComponent.h"
 #include "shell/UIType.h"
+#include "tutorial/GuideSystem.h"
 
 namespace lp {
 
@@ -34,6 +36,9 @@ constexpr float kMinSize = 0.5f, kMaxSize = 0.9f;
 constexpr float kBubbleTime = 0.15f;       // seconds to open or close the bubble
 constexpr float kYellowFrom = 5, kRedFrom = 10;  // seconds seated
 constexpr int kPathSegments = 50;
+constexpr int kGuideBubble = 1;   // tutorial: the first order bubble
+constexpr int kGuideServed = 3;   // tutorial: a served customer leaves
+constexpr int kBubbleGuideId = 2;  // the tutorial step lit when the menu opens from a bubble
 constexpr float kWalkSpeed = 3;
 
 // The name of the character's prefab without "(Clone)".
@@ -153,7 +158,7 @@ void PersonClient::OnWait() {
 // The bubble is open: the order stands and the customer takes dishes.
 void PersonClient::OnSeated() {
   GameConst::GuideStart = true;
-  // The tutorial lights the bubble here (step 1) once the guide exists.
+  GuideSystem::ShowGuide(kGuideBubble, btn_FoodTips ? btn_FoodTips->GetComponent<Button>() : nullptr);
   if (personWaiteEvent) personWaiteEvent();
   SetHitArea(true);
   PlayAnimation(CustomerAnimationType::Stand_zuozi, true);
@@ -197,7 +202,7 @@ void PersonClient::OnLevel() {
   wait = false;
   WaitTime = 0;
   ResetWaitBar();
-  // After eating the tutorial shows its hint 3 here once the guide exists.
+  if (isEatingFinsh) GuideSystem::ShowGuide(kGuideServed);
   SetHitArea(false);
   bool happy = isEatingFinsh;
   PlayAnimation(happy ? CustomerAnimationType::Kaixin_xiayizi : CustomerAnimationType::Bukaixin_xiayizi, false,
@@ -231,7 +236,8 @@ void PersonClient::OnReturPool() {
 void PersonClient::OnBubbleClick() {
   if (!UIComponent::Instan || !CurrentFoodData) return;
   try {
-    UIComponent::Instan->ShowByKey(UIType::MenuView);
+    GameObject* view = UIComponent::Instan->ShowByKey(UIType::MenuView);
+    if (auto* menu = view ? view->GetComponent<MenuViewComponent>() : nullptr) menu->SetData(CurrentFoodData, kBubbleGuideId);
   } catch (const GameError& e) {
     Log::LogErr(e.what());
   }

@@ -1,0 +1,152 @@
+#pragma once
+// A stand-in for the public time service on 127.0.0.1 (ephemeral port), on its
+// own thread. Each connection gets the current answer after the current delay;
+// both can change between requests. Silent mode holds connections open without
+// a word (for time-outs).
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace lp::test {
+
+class TimeServer {
+ public:
+  TimeServer() {
+    listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr = Loopback(0);
+    ::bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    ::listen(listen_, 16);
+    socklen_t len = sizeof addr;
+    ::getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    thread_ = std::thread([this] { Run(); });
+  }
+  ~TimeServer() {
+    stop_ = true;
+    thread_.join();
+    for (int fd : held_) ::close(fd);
+    ::close(listen_);
+  }
+  TimeServer(const TimeServer&) = delete;
+  TimeServer& operator=(const TimeServer&) = delete;
+
+  // The whole HTTP response for a body.
+  static std::string Response(int status, const std::string& body) {
+    return "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Type: text/plain\r\nContent-Length: " +
+           std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+  }
+  // A port on which nothing listens (bound once, then released).
+  static int ClosedPort() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr = Loopback(0);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return ntohs(addr.sin_port);
+  }
+
+  void Answer(int status, const std::string& body) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    response_ = Response(status, body);
+    silent_ = false;
+  }
+  void Silent() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    silent_ = true;
+  }
+  void SetDelayMs(int ms) { delayMs_ = ms; }
+
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  int connections() const { return connections_; }
+  std::vector<std::string> requestLines() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return requestLines_;
+  }
+
+ private:
+  static sockaddr_in Loopback(int port) {
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return addr;
+  }
+
+  void Run() {
+    while (!stop_) {
+      pollfd p{listen_, POLLIN, 0};
+      if (::poll(&p, 1, 10) <= 0) continue;
+      int fd = ::accept(listen_, nullptr, nullptr);
+      if (fd < 0) continue;
+      ++connections_;
+      std::string response;
+      bool silent;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        response = response_;
+        silent = silent_;
+      }
+      if (silent) {
+        held_.push_back(fd);
+        continue;
+      }
+      Serve(fd, response);
+      ::close(fd);
+    }
+  }
+
+  void Serve(int fd, const std::string& response) {
+    std::string head = ReadHead(fd);
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      requestLines_.push_back(head.substr(0, head.find("\r\n")));
+    }
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs_.load());
+    while (!stop_ && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    timeval sendLimit{2, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &sendLimit, sizeof sendLimit);
+    size_t sent = 0;
+    while (sent < response.size()) {
+      ssize_t n = ::send(fd, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);
+      if (n <= 0) break;  // the client hung up
+      sent += static_cast<size_t>(n);
+    }
+  }
+
+  std::string ReadHead(int fd) {
+    std::string head;
+    char buf[1024];
+    while (!stop_ && head.find("\r\n\r\n") == std::string::npos && head.size() < 16384) {
+      pollfd p{fd, POLLIN, 0};
+      if (::poll(&p, 1, 10) <= 0) continue;
+      ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+      if (n <= 0) break;
+      head.append(buf, static_cast<size_t>(n));
+    }
+    return head;
+  }
+
+  int listen_ = -1;
+  int port_ = 0;
+  std::thread thread_;
+  std::atomic<bool> stop_{false};
+  std::atomic<int> connections_{0};
+  std::atomic<int> delayMs_{0};
+  std::vector<int> held_;  // server thread only until join
+  mutable std::mutex mutex_;
+  std::string response_ = Response(200, "t=0");
+  bool silent_ = false;
+  std::vector<std::string> requestLines_;
+};
+
+}  // namespace lp::test

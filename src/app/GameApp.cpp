@@ -25,6 +25,7 @@
 #include "shell/GameConst.h"
 #include "shell/Init.h"
 #include "shell/LanguageComponent.h"
+#include "shell/LoadingViewComponent.h"
 #include "shell/UIComponent.h"
 #include "shell/ViewControlComponent.h"
 
@@ -70,6 +71,7 @@ bool GameApp::Start() {
   RegisterShellComponents();
   RegisterToolkitComponents();
   GameConst::Reset();
+  LoadingViewComponent::OnHidle = false;  // the back key waits for the first overlay to close
   GameConst::ScreenWidth = static_cast<int>(kDesignWidth);
   GameConst::ScreenHeight = static_cast<int>(kDesignHeight);
   Game::ConfiguredLine = options_.line == "chinese" ? OnLineType::Chinese : OnLineType::Google;

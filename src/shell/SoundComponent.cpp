@@ -57,10 +57,23 @@ void SoundComponent::PlayBgm(int soundId) {
     Log::LogErr(fmt::format("不包含指定的bgm资源  {0}", soundId));
     return;
   }
-  if (bgm_->clip() == clip && bgm_->isPlaying()) return;  // the same music goes on
+  // The player starts with the clip the scene gave it (see Start); the same clip goes on.
+  if (bgm_->clip().empty() || bgm_->clip() == clip) return;
   bgm_->SetClip(clip);
   bgm_->SetLoop(true);
   bgm_->Play();
+}
+
+void SoundComponent::Start() {
+  // Scene data: the music player holds the home page's music and plays it from the start.
+  if (!bgm_ || !bgm_->clip().empty() || !ReadExcelHelper::Instacne) return;
+  try {
+    bgm_->SetClip(ClipOf(kStartMusicId));
+  } catch (const std::exception& e) {
+    Log::LogErr(e.what());
+    return;
+  }
+  if (VoiceOn()) bgm_->Play();
 }
 
 void SoundComponent::PlaySound(int soundId) {

@@ -17,6 +17,8 @@ class SoundComponent : public Component {
   static SoundComponent* Instan;
   void Awake() override;
   void OnDestroy() override;
+  void Start() override;
+  static constexpr int kStartMusicId = 34;  // the home page's music
 
   void PlayBgm(int soundId);
   void PlaySound(int soundId);

@@ -61,19 +61,19 @@ class ScriptedGame : public test::GameFixture {};
 TEST_F(ScriptedGame, TapsByPathReachTheLiveViewAndUnknownPathsFail) {
   app::ScriptRunner runner;
   std::string error;
-  ASSERT_TRUE(runner.LoadText("{\"t\":1.5,\"tap\":\"UIHome_Panel/AnimationBg/Btn_Enter\"}\n"
-                              "{\"t\":2.5,\"tap\":\"UIHome_Panel/AnimationBg/Btn_Nowhere\"}\n",
+  ASSERT_TRUE(runner.LoadText("{\"t\":5,\"tap\":\"UIHome_Panel/AnimationBg/Btn_Enter\"}\n"
+                              "{\"t\":6,\"tap\":\"UIHome_Panel/AnimationBg/Btn_Nowhere\"}\n",
                               error));
   double t = 0;
   bool ok = true;
-  while (ok && t < 2.4) {
+  while (ok && t < 5.9) {
     ok = runner.Feed(t, game->engine().scene(), game->engine().events(), error);
     game->StepFrame();
     t += 1 / 60.0;
   }
   ASSERT_TRUE(ok) << error;
-  EXPECT_TRUE(UIComponent::Instan->IsShown(UIType::Tips_Popup_View));  // the enter button answered
-  while (ok && t < 3) {
+  EXPECT_FALSE(UIComponent::Instan->IsShown(UIType::HomeView));  // the enter button led on
+  while (ok && t < 6.5) {
     ok = runner.Feed(t, game->engine().scene(), game->engine().events(), error);
     game->StepFrame();
     t += 1 / 60.0;

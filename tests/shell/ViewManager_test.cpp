@@ -47,7 +47,8 @@ class ViewManagerTest : public test::GameFixture {
                       UIType::CookView})
       UIComponent::RegisterView(key, [](GameObject& o) -> UIBaseComponent* { return o.AddComponent<CountingView>(); });
     GameFixture::SetUp();
-    Seconds(1.5f);  // start-up: the first overlay closes after a second
+    // Start-up: the home page closes the first overlay when its entry is done.
+    for (int i = 0; i < 600 && !LoadingViewComponent::OnHidle; ++i) Frames(1);
   }
   UIComponent& ui() { return *UIComponent::Instan; }
   std::vector<std::string> Stack() { return ViewControlComponent::Instan->stack(); }

@@ -40,6 +40,7 @@ void GameFixture::SetUp() {
     for (auto& [path, text] : extra) {
       fs::path file = fs::path(assetsDir) / (path + ".json");
       fs::create_directories(file.parent_path());
+      fs::remove(file);  // a mirrored link: never write through it into the build's assets
       std::ofstream(file) << text;
     }
     setenv("LP_ASSETS", assetsDir.c_str(), 1);

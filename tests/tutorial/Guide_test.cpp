@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "shell/Game.h"
 #include "shell/GameConst.h"
+#include "shell/LoadingViewComponent.h"
 #include "shell/UIComponent.h"
 #include "shell/UIType.h"
 #include "support/GameFixture.h"
@@ -33,7 +34,7 @@ class GuideTest : public test::GameFixture {
   void SetUp() override {
     UIComponent::RegisterView(UIType::MainView, [](GameObject& o) -> UIBaseComponent* { return o.AddComponent<PlainView>(); });
     GameFixture::SetUp();
-    Seconds(1.2f);
+    for (int i = 0; i < 600 && !LoadingViewComponent::OnHidle; ++i) Frames(1);  // the first overlay
     main = UIComponent::Instan->Show<PlainView>(UIType::MainView);
     Frames(1);
     GameConst::GuideStart = true;

@@ -166,6 +166,11 @@ void StepMoveComponent::LayoutIconRow() {
     item->gameObject()->SetActive(true);
     item->SetData(stepList_[i], currentCookFoodData_, i == 0);
   }
+  for (int i = 0; i < static_cast<int>(row.size()) && i < kinds; ++i) {
+    const bool last = i + 1 >= kinds || i + 1 >= static_cast<int>(row.size());
+    const float x = row[i]->gameObject()->localPosition().x;
+    row[i]->SetLinkTo(last ? 0 : row[i + 1]->gameObject()->localPosition().x - x);
+  }
   CentreRow(seven ? center2_ : center1_, row, kinds);
 }
 

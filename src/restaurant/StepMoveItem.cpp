@@ -1,5 +1,6 @@
 #include "restaurant/StepMoveItem.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/CookFoodStepType.h"
@@ -30,6 +31,9 @@ void StepMoveItem::Init() {
   fill1_ = fill("StepFinshTips1");
   fill2_ = fill("StepFinshTips2");
   effect_ = self->Find("Effect");
+  linkBg1_ = self->Find("Link_Bg1");
+  linkBg2_ = self->Find("Link_Bg2");
+  done_ = self->Find("Img_Done");
   InitLocalPos = self->localPosition();
 }
 
@@ -60,6 +64,7 @@ void StepMoveItem::SetData(int32_t stepId, const FoodData& fooddata, bool isfris
     icon_->gray = !isfrist;
   }
   gameObject()->SetLocalScale({1, 1, 1});
+  if (done_) done_->SetActive(false);
   if (fill1_) fill1_->fillAmount = 0;
   if (fill2_) fill2_->fillAmount = 0;
 }
@@ -79,7 +84,9 @@ void StepMoveItem::StepMoveFinshTween(Action oncomplete) {
   } else {
     seq->AppendInterval(kFillSeconds);
   }
-  seq->SetTarget(gameObject())->OnComplete([oncomplete] {
+  GameObject* done = done_;
+  seq->SetTarget(gameObject())->OnComplete([oncomplete, done] {
+    if (done) done->SetActive(true);
     if (oncomplete) oncomplete();
   });
 }
@@ -92,6 +99,28 @@ void StepMoveItem::StepMoveNextChangeSprite(Action complete) {
   pop->Append(DOScale(self, 1.1f, kPopSeconds))->Append(DOScale(self, 1.0f, kPopSeconds))->SetTarget(self);
   SoundSystem::PlaySound(kLightSound);
   UnlockEffect::Show(effect_ ? effect_ : self, std::move(complete));
+}
+
+void StepMoveItem::SetLinkTo(float distance) {
+  Init();
+  GameObject* parts[4] = {linkBg1_, fill1_ ? fill1_->gameObject() : nullptr, linkBg2_,
+                          fill2_ ? fill2_->gameObject() : nullptr};
+  const float iconHalf = gameObject()->size().x * 0.5f;
+  constexpr float kMargin = 8;  // px between an icon's edge and its strip
+  constexpr float kSplit = 6;   // px between the two strips
+  const float gap = distance - 2 * iconHalf - 2 * kMargin;
+  const bool show = distance > 0 && gap > 2 * kSplit;
+  const float width = show ? (gap - kSplit) * 0.5f : 0;
+  const float height = std::min(28.0f, width / 3.0f);  // the dots art is 84 x 28
+  for (int i = 0; i < 4; ++i) {
+    if (!parts[i]) continue;
+    parts[i]->SetActive(show);
+    if (!show) continue;
+    const int strip = i / 2;
+    const float x = iconHalf + kMargin + width * 0.5f + strip * (width + kSplit);
+    parts[i]->SetLocalPosition({x, 0, 0});
+    parts[i]->SetSizeDelta({width, height});
+  }
 }
 
 }  // namespace lp

@@ -29,6 +29,10 @@ class StepMoveItem : public Component {
   // unlock burst; `complete` when the burst ends (1.2 s).
   void StepMoveNextChangeSprite(Action complete);
 
+  // Lays the two link strips across the gap to the next icon, `distance`
+  // design px away (centre to centre); 0 hides them (the last icon).
+  void SetLinkTo(float distance);
+
   // The icon record of kind `stepId` in dish `foodId`: the kind itself, except
   // the packet-stuffing icons of dishes 6, 4, 15 and 13 (15..18).
   static int32_t StepMoveDataIdOf(int32_t stepId, int32_t foodId);
@@ -51,6 +55,9 @@ class StepMoveItem : public Component {
   Image* fill1_ = nullptr;
   Image* fill2_ = nullptr;
   GameObject* effect_ = nullptr;
+  GameObject* linkBg1_ = nullptr;
+  GameObject* linkBg2_ = nullptr;
+  GameObject* done_ = nullptr;  // the tick shown once the kind is cooked
 };
 
 }  // namespace lp

@@ -1,27 +1,15 @@
 #include "restaurant/UnlockEffect.h"
 
-#include "cooking/toolkit/ToolkitPool.h"
-#include "engine/scene/GameObject.h"
-#include "engine/tween/Sequence.h"
+#include "shell/EffectComponent.h"
 
 namespace lp {
 
 void UnlockEffect::Show(GameObject* parent, std::function<void()> complete) {
-  GameObject* effect = parent ? ToolkitPool::GetNewItem(kPath) : nullptr;
-  if (!effect) {
+  if (!parent || !EffectComponent::Instan) {
     if (complete) complete();
     return;
   }
-  effect->SetParent(parent, false);
-  effect->SetLocalPosition({0, 0, kOffsetZ});
-  effect->SetLocalScale({1, 1, 1});
-  effect->SetLocalEulerAngles({0, 0, 0});
-  effect->SetActive(true);
-  std::weak_ptr<GameObject> weak = effect->weak();
-  Sequence::Create()->AppendInterval(kLifetime)->AppendCallback([weak, complete] {
-    if (auto e = weak.lock()) ToolkitPool::InputPool(e.get());
-    if (complete) complete();
-  });
+  EffectComponent::Instan->ShowEffect(kPath, parent, kLifetime, std::move(complete), 1, kOffsetZ);
 }
 
 }  // namespace lp

@@ -19,6 +19,7 @@
 #include "player/SaveGameDataHelper.h"
 #include "player/SystemTimeHelper.h"
 #include "player/UserBagcomponent.h"
+#include "restaurant/PersonPool.h"
 #include "shell/EffectComponent.h"
 #include "shell/GameConst.h"
 #include "shell/LanguageComponent.h"
@@ -75,6 +76,7 @@ void Game::Awake() {
   ReadGameDataHelper::ReadUserFreeFoodItemData();
   ReadGameDataHelper::ReadUserOtherInfo();
   StartupLog().push_back("save");
+  PersonPool::LoadPerson();
   StartupLog().push_back("customers");
   GameConst::LineType = ConfiguredLine;
 }

@@ -271,7 +271,12 @@ TEST(GameBinaryStore, SigkillWhileTheBagSavesKeepsEverySavedValue) {
       RunSavingGame(dir, fds[1]);
     }
     close(fds[1]);
+    const int before = reports;
     reported = ReadReports(fds[0], reported, Clock::now() + std::chrono::milliseconds(killMs(rng)), reports);
+    // A loaded machine may still be starting the game: kill it only once it saves.
+    const auto startLimit = Clock::now() + std::chrono::seconds(3);
+    while (reports == before && Clock::now() < startLimit)
+      reported = ReadReports(fds[0], reported, Clock::now() + std::chrono::milliseconds(5), reports);
     kill(child, SIGKILL);
     int status = WaitExit(child);
     reported = ReadReports(fds[0], reported, Clock::time_point::max(), reports);

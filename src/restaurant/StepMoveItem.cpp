@@ -106,18 +106,20 @@ void StepMoveItem::SetLinkTo(float distance) {
   GameObject* parts[4] = {linkBg1_, fill1_ ? fill1_->gameObject() : nullptr, linkBg2_,
                           fill2_ ? fill2_->gameObject() : nullptr};
   const float iconHalf = gameObject()->size().x * 0.5f;
-  constexpr float kMargin = 8;  // px between an icon's edge and its strip
-  constexpr float kSplit = 6;   // px between the two strips
+  constexpr float kMargin = 8;    // px between an icon's edge and its strips
+  constexpr float kSplit = 6;     // px between the two strips
+  constexpr float kArtWidth = 84;  // the dots art is 84 x 28; never drawn wider
   const float gap = distance - 2 * iconHalf - 2 * kMargin;
   const bool show = distance > 0 && gap > 2 * kSplit;
-  const float width = show ? (gap - kSplit) * 0.5f : 0;
-  const float height = std::min(28.0f, width / 3.0f);  // the dots art is 84 x 28
+  const float width = show ? std::min(kArtWidth, (gap - kSplit) * 0.5f) : 0;
+  const float height = width / 3.0f;
+  const float start = iconHalf + kMargin + (gap - (2 * width + kSplit)) * 0.5f;  // centred in the gap
   for (int i = 0; i < 4; ++i) {
     if (!parts[i]) continue;
     parts[i]->SetActive(show);
     if (!show) continue;
     const int strip = i / 2;
-    const float x = iconHalf + kMargin + width * 0.5f + strip * (width + kSplit);
+    const float x = start + width * 0.5f + strip * (width + kSplit);
     parts[i]->SetLocalPosition({x, 0, 0});
     parts[i]->SetSizeDelta({width, height});
   }

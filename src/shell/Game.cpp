@@ -49,6 +49,8 @@ const char* kLastLoginKey = SaveDataType::UserLastLogin_WeeHoursTimestamp;
 }  // namespace
 
 void Game::Awake() {
+  // The line is a fixed value of the build: set before any manager asks for it.
+  GameConst::LineType = ConfiguredLine;
   Scene = gameObject();
   StartupLog().clear();
   lp::Scene* scene = gameObject()->scene();
@@ -66,9 +68,6 @@ void Game::Awake() {
   }
   SpriteAssestComponent::Instan->LoadSpriteAssest();
   StartupLog().push_back("atlases");
-  // The line is a constant of the build; the first reader needs it already
-  // (the Google line's bonus dishes), before step 5 names it for everyone.
-  GameConst::LineType = ConfiguredLine;
   ReadGameDataHelper::ReadLog().clear();
   ReadGameDataHelper::ReadUserUnlockFoodId();
   ReadGameDataHelper::ReadUserFoodDataBag();
@@ -78,7 +77,6 @@ void Game::Awake() {
   StartupLog().push_back("save");
   PersonPool::LoadPerson();
   StartupLog().push_back("customers");
-  GameConst::LineType = ConfiguredLine;
 }
 
 void Game::AttachManagers() {

@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Guard.h"
 
 namespace lp {
 namespace {
@@ -42,7 +43,7 @@ GameObject* SendPointerEvent(GameObject* target, unsigned kind, PointerEvent& e)
   auto keep = handler->shared();
   auto comps = handler->components();  // a handler may add components
   for (auto& c : comps)
-    if (c->isActiveAndEnabled() && (c->PointerHandlers() & kind)) Deliver(c.get(), kind, e);
+    if (c->isActiveAndEnabled() && (c->PointerHandlers() & kind)) Guarded("pointer event", [&] { Deliver(c.get(), kind, e); });
   return handler;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Guard.h"
 #include "engine/scene/Component.h"
 
 namespace lp {
@@ -127,14 +128,14 @@ void Scene::UpdateComponents(float dt, bool late) {
     if (!c->enabled() || !c->gameObject() || !c->gameObject()->activeInHierarchy()) continue;
     if (late) {
       // A component added during this frame's updates starts next frame, before any LateUpdate.
-      if (c->started_) c->LateUpdate(dt);
+      if (c->started_) Guarded("LateUpdate", [&] { c->LateUpdate(dt); });
       continue;
     }
     if (!c->started_) {
       c->started_ = true;
-      c->Start();
+      Guarded("Start", [&] { c->Start(); });
     }
-    c->Update(dt);
+    Guarded("Update", [&] { c->Update(dt); });
   }
 }
 
@@ -148,8 +149,11 @@ void Scene::RunDueInvokes() {
     invokes_.erase(invokes_.begin() + i);
     --n;
     if (auto target = call.target.lock()) {
-      if (target->gameObject() && !target->gameObject()->destroyed() && !target->SendMessage(call.method))
-        log::Warn("Invoke: {} has no operation named {}", target->gameObject()->name(), call.method);
+      if (target->gameObject() && !target->gameObject()->destroyed()) {
+        bool found = true;
+        Guarded(call.method.c_str(), [&] { found = target->SendMessage(call.method); });
+        if (!found) log::Warn("Invoke: {} has no operation named {}", target->gameObject()->name(), call.method);
+      }
     }
   }
 }
@@ -160,10 +164,10 @@ void Scene::Step(float dt) {
   time_.deltaTime = dt;
   time_.time += dt;
   time_.frameCount++;
-  if (inputDispatch_) inputDispatch_();
+  if (inputDispatch_) Guarded("input", inputDispatch_);
   UpdateComponents(dt, false);
   RunDueInvokes();
-  for (size_t i = 0; i < services_.size(); ++i) services_[i]->Tick(dt);
+  for (size_t i = 0; i < services_.size(); ++i) Guarded("service", [&] { services_[i]->Tick(dt); });
   UpdateComponents(dt, true);
   if (!destroyQueue_.empty()) {
     auto queue = std::move(destroyQueue_);

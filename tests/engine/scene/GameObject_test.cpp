@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 
@@ -108,5 +109,28 @@ TEST(GameObjectTest, PageTurnNarrowsAndMirrors) {
   EXPECT_FALSE(page->ContainsWorldPoint({0, 0}));  // edge-on: nothing to hit
 }
 
+}  // namespace
+}  // namespace lp
+
+namespace lp {
+namespace {
+struct Thrower : Component {
+  void Update(float) override { throw std::runtime_error("broken"); }
+};
+struct Counter : Component {
+  int updates = 0;
+  void Update(float) override { ++updates; }
+};
+
+TEST(SceneTest, AnErrorInOneComponentIsLoggedAndTheFrameGoesOn) {
+  Scene scene;
+  scene.CreateObject("A")->AddComponent<Thrower>();
+  auto* counter = scene.CreateObject("B")->AddComponent<Counter>();
+  log::SilenceStderr(true);
+  scene.Step(1 / 60.f);
+  scene.Step(1 / 60.f);
+  log::SilenceStderr(false);
+  EXPECT_EQ(counter->updates, 2);
+}
 }  // namespace
 }  // namespace lp

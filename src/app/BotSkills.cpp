@@ -1,13 +1,79 @@
 // What the autoplay bot knows of each view: where to press and what to drag.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "app/Autoplay.h"
+#include "cooking/prep/ChopLineTips.h"
+#include "cooking/prep/ChopPlate.h"
+#include "cooking/prep/ChopVegetablesComponent.h"
+#include "cooking/prep/ChoppingComponent.h"
+#include "cooking/prep/DropChopItem.h"
+#include "cooking/toolkit/DropFoodItem.h"
+#include "data/FoodData.h"
+#include "data/ReadExcelHelper.h"
+#include "engine/input/EventSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "player/UserBagcomponent.h"
+#include "restaurant/MainViewComponnent.h"
+#include "restaurant/MenuFoodItem.h"
+#include "restaurant/MenuViewComponent.h"
+#include "restaurant/PersonClient.h"
+#include "restaurant/PersonClientControl.h"
+#include "restaurant/StepViewProtocol.h"
+#include "shell/UIComponent.h"
 #include "shell/Tips_PopupComponent.h"
 #include "tutorial/GuideComponent.h"
-#include "engine/ui/Image.h"
 
 namespace lp::app {
 namespace {
+
+// The dish the bot is after in the menu: a customer's order, or the next dish to unlock.
+int g_wantedDish = 0;
+
+// True when the object is what a finger at its centre would touch (it is on
+// screen, facing the player, and nothing covers it).
+bool Touchable(Autoplay& bot, const GameObject* o) {
+  auto p = Autoplay::CenterOf(o);
+  if (!p) return false;
+  GameObject* hit = bot.engine().events().ObjectUnder(*p);
+  return hit && hit->IsChildOf(o);
+}
+
+// True when the bot can play every cooking kind of the dish.
+bool Playable(const FoodData& dish) {
+  size_t start = 0;
+  while (start <= dish.Step.size()) {
+    size_t comma = dish.Step.find(',', start);
+    std::string part = dish.Step.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    if (!part.empty()) {
+      int kind = std::atoi(part.c_str());
+      if (!UIComponent::IsRegistered(StepViewProtocol::ViewKeyOfKind(kind))) return false;
+    }
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return true;
+}
+
+// The next locked dish in menu order and its price, or 0 (unlocking is progress
+// even before the bot can cook it).
+int NextLockedDish(int& price) {
+  auto* tables = ReadExcelHelper::Instacne;
+  auto* bag = UserBagcomponent::Instan;
+  if (!tables || !bag) return 0;
+  for (int id : tables->AllFoodId()) {
+    const auto& unlocked = bag->UserUnlockFoodIds();
+    if (std::find(unlocked.begin(), unlocked.end(), id) != unlocked.end()) continue;
+    price = tables->GetFoodDataPriceByFoodDataId(id);
+    return id;
+  }
+  return 0;
+}
 
 // The home page: press enter.
 bool HomeSkill(Autoplay& bot, GameObject& view) {
@@ -36,9 +102,127 @@ bool GuideSkill(Autoplay& bot, GameObject& view) {
   return bot.TapObject(guide->followImg->gameObject());
 }
 
+// The counter: serve a plated dish to the customer who wants it, else open the
+// menu from a waiting customer's bubble, else go and unlock the next dish.
+bool CounterSkill(Autoplay& bot, GameObject& view) {
+  auto* main = view.GetComponent<MainViewComponnent>();
+  if (!main || !main->PersonClientControl) return false;
+  std::vector<PersonClient*> waiting;
+  for (PersonClient* c : main->PersonClientControl->currentShowPersonlist)
+    if (c && c->wait && !c->isEatting && !c->level && c->CurrentFoodData) waiting.push_back(c);
+  bool plated[3] = {false, false, false};
+  for (int slot = 0; slot < 3; ++slot) {
+    DropFoodItem* plate = main->Plate(slot);
+    if (!plate || plate->IsNull()) continue;
+    plated[slot] = true;
+    for (PersonClient* c : waiting) {
+      if (c->CurrentFoodData->Id != plate->currentFoodData.Id || !c->HitAreaOn()) continue;
+      auto from = Autoplay::CenterOf(plate->gameObject());
+      auto to = Autoplay::CenterOf(c->CollisionArea());
+      if (!from || !to) continue;
+      bot.Drag(*from, *to, 0.6f);
+      return true;
+    }
+  }
+  bool bagFull = plated[0] && plated[1] && plated[2];
+  for (PersonClient* c : waiting) {
+    bool onPlate = false;
+    for (int slot = 0; slot < 3; ++slot) {
+      DropFoodItem* plate = main->Plate(slot);
+      if (plated[slot] && plate->currentFoodData.Id == c->CurrentFoodData->Id) onPlate = true;
+    }
+    if (onPlate || bagFull || !Playable(*c->CurrentFoodData) || !c->Bubble() || !Touchable(bot, c->Bubble())) continue;
+    g_wantedDish = c->CurrentFoodData->Id;
+    return bot.TapObject(c->Bubble());
+  }
+  int price = 0;
+  int next = NextLockedDish(price);
+  if (next && price > 0 && UserBagcomponent::Instan->Gold() >= price && waiting.empty()) {
+    GameObject* menu = view.Find("Left/Menu_Btn");
+    if (menu && Touchable(bot, menu)) {
+      g_wantedDish = next;
+      return bot.TapObject(menu);
+    }
+  }
+  bot.Wait(0.5f);
+  return true;
+}
+
+// The menu: press the wanted dish (unlocking it when it is locked), turning
+// pages to find it; close the book when there is nothing to do.
+bool MenuSkill(Autoplay& bot, GameObject& view) {
+  auto* menu = view.GetComponent<MenuViewComponent>();
+  if (!menu) return false;
+  std::vector<MenuFoodItem*> items;
+  view.GetComponentsInChildren<MenuFoodItem>(items);
+  int position = -1;
+  const auto& all = menu->foodDatas();
+  for (size_t i = 0; i < all.size(); ++i)
+    if (all[i] && all[i]->Id == g_wantedDish) position = static_cast<int>(i);
+  for (MenuFoodItem* item : items) {
+    const FoodData* dish = item->currentFoodData();
+    if (!dish || dish->Id != g_wantedDish || !Touchable(bot, item->gameObject())) continue;
+    bool affordable = !item->Lock() || UserBagcomponent::Instan->Gold() >= dish->Price;
+    if (!affordable) break;
+    if (!item->Lock()) g_wantedDish = 0;  // cooking starts; the next order chooses again
+    return bot.TapObject(item->gameObject());
+  }
+  if (position >= 0 && g_wantedDish) {
+    int spread = position / MenuViewComponent::kDishesPerSpread;
+    int shown = menu->pageIndex();
+    Button* arrow = spread > shown ? menu->btnRight() : (spread < shown ? menu->btnLeft() : nullptr);
+    if (arrow && Touchable(bot, arrow->gameObject())) return bot.TapObject(arrow->gameObject());
+  }
+  g_wantedDish = 0;
+  GameObject* close = view.FindDeep("Btn_Close");
+  if (close && Touchable(bot, close)) return bot.TapObject(close);
+  bot.Wait(0.3f);
+  return true;
+}
+
+// The chopping board: swipe along the guide while it asks for cuts, then drag
+// the cut food onto the plate.
+bool ChopSkill(Autoplay& bot, GameObject& view) {
+  auto* chop = view.GetComponent<ChopVegetablesComponent>();
+  if (!chop || !chop->choppingComponent) return false;
+  ChoppingComponent* board = chop->choppingComponent;
+  ChopLineTips* guide = board->chopLineTips;
+  if (guide && guide->IsShow() && guide->judgeChopStar && guide->rect_Self->activeInHierarchy()) {
+    Vec2 c[4];
+    guide->rect_Self->WorldCorners(c);
+    // Along the guide's long side, from one end to the other, a little beyond both.
+    Vec2 a = Renderer::WorldToDesign((c[0] + c[3]) * 0.5f), b = Renderer::WorldToDesign((c[1] + c[2]) * 0.5f);
+    Vec2 a2 = Renderer::WorldToDesign((c[0] + c[1]) * 0.5f), b2 = Renderer::WorldToDesign((c[2] + c[3]) * 0.5f);
+    if (Vec2::Distance(a2, b2) > Vec2::Distance(a, b)) { a = a2; b = b2; }
+    Vec2 dir = (b - a).Normalized();
+    if (std::fabs(dir.y) > std::fabs(dir.x) ? dir.y < 0 : dir.x < 0) std::swap(a, b);  // down or to the right
+    dir = (b - a).Normalized();
+    bot.Swipe(a - dir * 10.0f, b + dir * 10.0f, 0.25f);
+    return true;
+  }
+  DropChopItem* food = board->dropChopItem;
+  if (food && food->CanDrop && chop->chopPlate) {
+    auto from = Autoplay::CenterOf(food->gameObject());
+    auto to = Autoplay::CenterOf(chop->chopPlate->gameObject());
+    if (from && to) {
+      bot.Drag(*from, *to, 0.5f);
+      return true;
+    }
+  }
+  bot.Wait(0.25f);
+  return true;
+}
+
 }  // namespace
 
 void RegisterBotSkills() {
+  Autoplay::RegisterSkill("UIMain_Panel", CounterSkill);
+  Autoplay::RegisterSkill("UIMenu_Panel", MenuSkill);
+  Autoplay::RegisterSkill("ChopVegetables_Panel", ChopSkill);
+  Autoplay::RegisterSkill("UIStepMove_Panel", [](Autoplay& bot, GameObject&) {
+    bot.Wait(0.3f);  // the dish card and the icon row play by themselves
+    return true;
+  });
   Autoplay::RegisterSkill("UIHome_Panel", HomeSkill);
   Autoplay::RegisterSkill("UITips_Popup_Panel", PopupSkill);
   Autoplay::RegisterSkill("UIGuide_Panel", GuideSkill);

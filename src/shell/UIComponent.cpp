@@ -24,6 +24,8 @@ constexpr int kUILayer = 5;
 
 void UIComponent::RegisterView(const std::string& key, ViewFactory factory) { Factories()[key] = std::move(factory); }
 
+bool UIComponent::IsRegistered(const std::string& key) { return Factories().count(key) > 0; }
+
 void UIComponent::Awake() {
   Instan = this;
   for (auto& key : UIType::AllView()) allView[key] = nullptr;

@@ -45,6 +45,8 @@ class UIComponent : public Component {
   // The component class of each view key, for ShowByKey (registered by the game).
   using ViewFactory = std::function<UIBaseComponent*(GameObject&)>;
   static void RegisterView(const std::string& key, ViewFactory factory);
+  // True when the game has a view component for the key (ShowByKey can show it).
+  static bool IsRegistered(const std::string& key);
 
  private:
   GameObject* ShowWith(const std::string& key, const ViewFactory& attach);

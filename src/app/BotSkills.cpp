@@ -34,6 +34,8 @@ namespace {
 
 // The dish the bot is after in the menu: a customer's order, or the next dish to unlock.
 int g_wantedDish = 0;
+// The wanted dish was tapped locked: once it is unlocked the bot leaves the book.
+bool g_unlocking = false;
 
 // True when the object is what a finger at its centre would touch (it is on
 // screen, facing the player, and nothing covers it).
@@ -159,12 +161,19 @@ bool MenuSkill(Autoplay& bot, GameObject& view) {
   const auto& all = menu->foodDatas();
   for (size_t i = 0; i < all.size(); ++i)
     if (all[i] && all[i]->Id == g_wantedDish) position = static_cast<int>(i);
+  if (g_unlocking) {
+    g_unlocking = false;
+    for (MenuFoodItem* item : items)
+      if (item->currentFoodData() && item->currentFoodData()->Id == g_wantedDish && !item->Lock()) g_wantedDish = 0;
+  }
   for (MenuFoodItem* item : items) {
     const FoodData* dish = item->currentFoodData();
     if (!dish || dish->Id != g_wantedDish || !Touchable(bot, item->gameObject())) continue;
     bool affordable = !item->Lock() || UserBagcomponent::Instan->Gold() >= dish->Price;
-    if (!affordable) break;
-    if (!item->Lock()) g_wantedDish = 0;  // cooking starts; the next order chooses again
+    // Only dishes whose every station the bot can play are cooked.
+    if (!affordable || (!item->Lock() && !Playable(*dish))) break;
+    g_wantedDish = item->Lock() ? dish->Id : 0;  // after an unlock the book is closed
+    if (item->Lock()) g_unlocking = true;
     return bot.TapObject(item->gameObject());
   }
   if (position >= 0 && g_wantedDish) {

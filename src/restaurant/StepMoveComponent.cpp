@@ -1,4 +1,6 @@
 #include "restaurant/StepMoveComponent.h"
+#include "shell/LanguageComponent.h"
+#include "shell/Tips_PopupComponent.h"
 
 #include <algorithm>
 #include <string>
@@ -228,6 +230,11 @@ void StepMoveComponent::OpenStepView(int32_t kind) {
     view = UIComponent::Instan->ShowByKey(key);
   } catch (const GameError& e) {
     Log::LogErr(fmt::format("打开步骤界面失败 {}: {}", key, e.what()));
+    // A kitchen station that is not open yet: the dish is given up and the
+    // player is back at the counter, told so, instead of waiting forever.
+    StepViewProtocol::Abort(UIType::StepMoveView);
+    TipsSystem::ShowTips(LanguageComponent::GetMultilingual(10026), TipsPopUpType::OneConfrimButton, false, "",
+                         nullptr, nullptr, nullptr);
     return;
   }
   auto* stepView = view ? view->GetComponent<StepViewBase>() : nullptr;

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sys/wait.h>
 
+#include <nlohmann/json.hpp>
+
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
 #include "engine/input/EventSystem.h"
@@ -119,6 +121,27 @@ TEST(GameBinary, MediaDemoRuns) {
   EXPECT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 0);
   std::ifstream png(dir + "/demo.png", std::ios::binary);
   EXPECT_TRUE(png.good());
+}
+}  // namespace
+}  // namespace lp
+
+namespace lp {
+namespace {
+// Ten minutes of play by the bot from a fresh folder: no error, and progress.
+TEST(GameBinary, TenMinutesOfAutoplayLeaveProgress) {
+  std::string dir = test::TempDir("autoplay");
+  std::string cmd = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " + test::GameBinary() +
+                    " --headless --autoplay --seed 3 --seconds 600 --data-dir " + dir + " --dump-state " + dir +
+                    "/state.json > " + dir + "/out.txt 2>/dev/null";
+  ASSERT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 0);
+  std::ifstream state(dir + "/state.json");
+  auto j = nlohmann::json::parse(state, nullptr, false);
+  ASSERT_TRUE(j.is_object());
+  EXPECT_GE(j["cookCount"].get<int>(), 3);
+  EXPECT_GE(j["unlocked"].size(), 4u);  // the three a new player has, and at least one bought
+  std::ifstream out(dir + "/out.txt");
+  std::string summary((std::istreambuf_iterator<char>(out)), {});
+  EXPECT_NE(summary.find("autoplay summary"), std::string::npos);
 }
 }  // namespace
 }  // namespace lp

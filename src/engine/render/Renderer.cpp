@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -11,6 +12,7 @@
 namespace lp {
 namespace {
 Renderer* g_current = nullptr;
+constexpr float kMaxCoordinate = 8192;  // design pixels from the target's corner
 std::vector<SDL_Vertex> g_vertices;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); }
@@ -75,6 +77,8 @@ void Renderer::Shutdown() {
   textures_.clear();
   info_.clear();
   byPath_.clear();
+  if (white_) SDL_DestroyTexture(white_);
+  white_ = nullptr;
   if (target_) SDL_DestroyTexture(target_);
   target_ = nullptr;
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -145,15 +149,45 @@ void Renderer::DrawGeometry(TextureId texture, const Vertex* v, int count, const
     auto it = textures_.find(texture);
     if (it != textures_.end()) tex = it->second;
   }
+  // Plain colour goes through a white texel too: SDL's software renderer
+  // mishandles untextured quads (it reads texture coordinates that are not there).
+  bool plain = !tex;
+  if (plain) tex = WhiteTexture();
+  // Vertices far off the target (or not numbers) come from degenerate transforms;
+  // the software rasteriser overflows on them, and nothing of them would show.
+  for (int i = 0; i < count; ++i) {
+    const Vec2& p = v[i].pos;
+    if (!(std::fabs(p.x) < kMaxCoordinate && std::fabs(p.y) < kMaxCoordinate)) return;
+  }
+  // Nothing to see in a draw of no area (a page turned edge-on); the software
+  // rasteriser also trips over such flat triangles.
+  float area = 0;
+  for (int t = 0; t + 2 < indexCount; t += 3) {
+    const Vec2 &a = v[indices[t]].pos, &b = v[indices[t + 1]].pos, &c = v[indices[t + 2]].pos;
+    area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+  }
+  if (indices && area < 0.5f) return;
   g_vertices.resize(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
     g_vertices[i].position = {v[i].pos.x, v[i].pos.y};
     g_vertices[i].color = {ToByte(v[i].color.r), ToByte(v[i].color.g), ToByte(v[i].color.b), ToByte(v[i].color.a)};
-    g_vertices[i].tex_coord = {v[i].uv.x, v[i].uv.y};
+    g_vertices[i].tex_coord = plain ? SDL_FPoint{0.5f, 0.5f} : SDL_FPoint{v[i].uv.x, v[i].uv.y};
   }
   if (tex) SDL_SetTextureBlendMode(tex, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawBlendMode(renderer_, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, tex, g_vertices.data(), count, indices, indexCount);
+}
+
+SDL_Texture* Renderer::WhiteTexture() {
+  if (!white_) {
+    const Uint32 pixel = 0xffffffffu;
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (white_) {
+      SDL_UpdateTexture(white_, nullptr, &pixel, 4);
+      SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    }
+  }
+  return white_;
 }
 
 void Renderer::DrawQuad(TextureId texture, const Vec2 c[4], const Vec2 uv[4], const Color col[4], BlendMode blend) {

@@ -89,6 +89,8 @@ class Renderer {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* target_ = nullptr;
+  SDL_Texture* white_ = nullptr;  // 1x1 white: what plain colour is drawn with
+  SDL_Texture* WhiteTexture();
   bool headless_ = false;
   std::string backend_;
   std::unordered_map<std::string, TextureId> byPath_;

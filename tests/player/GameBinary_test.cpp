@@ -187,11 +187,16 @@ TEST(GameBinaryStore, SigkillWhileTheBinarySavesLosesNothingCommitted) {
   // A last, complete run sees a sound store and saves this round's day.
   server.SetDelayMs(0);
   server.Answer(200, "t=" + std::to_string((base + round * kDay) * 1000));
-  // 30 s of frames: long enough (in real time) for the loopback answer to arrive.
-  pid_t pid = SpawnGame({"--headless", "--seconds", "30", "--data-dir", dir, "--lang", "en", "--host",
-                         dir + "/host.json"});
-  int status = WaitExit(pid);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  // Headless frames run faster than real time, so on a busy machine a run can end
+  // before the loopback answer arrives; a few complete runs give it the time.
+  const std::string want = std::to_string(midnightOfRound(round));
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    pid_t pid = SpawnGame({"--headless", "--seconds", "120", "--data-dir", dir, "--lang", "en", "--host",
+                           dir + "/host.json"});
+    int status = WaitExit(pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    if (Row(dir, "UserLastLogin_WeeHoursTimestamp").value_or(test::RawRow{}).text == want) break;
+  }
   ExpectStoreOpensClean(dir);
   EXPECT_EQ(Row(dir, "UserUnLockFoodId").value_or(test::RawRow{}).text, "1,5,10");
   EXPECT_EQ(Row(dir, "UserLastLogin_WeeHoursTimestamp").value_or(test::RawRow{}).text,

@@ -59,10 +59,8 @@ Button* GuideComponent::GetFollowBtnByGuideData(const GuideData& data) {
   return cur ? cur->GetComponent<Button>() : nullptr;
 }
 
-void GuideComponent::SetFollowBtn(Button* button) {
-  OnFresh();
-  GameObject* control = button ? button->gameObject() : nullptr;
-  if (guideItem) guideItem->SetFollowButton(button);
+void GuideComponent::PlaceOn(GameObject* control) {
+  if (guideItem) guideItem->SetFollowButton(control ? control->GetComponent<Button>() : nullptr);
   if (control && trans_Boder) {
     trans_Boder->SetPosition(control->position());
     if (guideItem) trans_Boder->SetSize(guideItem->gameObject()->size() + Vec2{36, 36});
@@ -70,6 +68,18 @@ void GuideComponent::SetFollowBtn(Button* button) {
   } else if (trans_Boder) {
     trans_Boder->SetActive(false);
   }
+}
+
+void GuideComponent::LateUpdate(float) {
+  auto control = followed_.lock();
+  if (InShow() && control && control->activeInHierarchy()) PlaceOn(control.get());
+}
+
+void GuideComponent::SetFollowBtn(Button* button) {
+  OnFresh();
+  GameObject* control = button ? button->gameObject() : nullptr;
+  followed_ = control ? control->weak() : std::weak_ptr<GameObject>{};
+  PlaceOn(control);
   followImg = control ? control->GetComponent<Image>() : nullptr;
   if (eventPenetrateTool) eventPenetrateTool->SetTarget(followImg ? control : nullptr);
   if (veil_) veil_->SetTarget(control);

@@ -82,7 +82,13 @@ TEST_F(GuideTest, OnlyTheLitControlCanBeTouched) {
   ASSERT_TRUE(TapPath("UIMain_Panel/Left/Menu_Btn"));
   EXPECT_EQ(Clicks("Left/Menu_Btn"), 1);
   auto* guide = UIComponent::Instan->GetView<GuideComponent>(UIType::Guide);
-  EXPECT_EQ(guide->followImg->gameObject(), main->Find("Left/Menu_Btn"));
+  GameObject* control = main->Find("Left/Menu_Btn");
+  EXPECT_EQ(guide->followImg->gameObject(), control);
+  // A control still moving into place is followed by the frame.
+  control->SetLocalPosition({-300, 0, 0});
+  Frames(1);
+  EXPECT_NEAR(guide->trans_Boder->position().x, control->position().x, 1e-4f);
+  EXPECT_NEAR(guide->trans_Boder->position().y, control->position().y, 1e-4f);
 }
 
 TEST_F(GuideTest, AStepWhoseControlIsMissingLetsThePlayerThrough) {

@@ -16,25 +16,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(n ? n : 1);
-}
-void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocCounter.h"
 
 namespace {
 
@@ -85,13 +67,13 @@ struct TweenWorld {
 void BM_TweenTick300(benchmark::State& state) {
   TweenWorld world;
   for (int i = 0; i < 120; ++i) world.tweens.Tick(kFrame);  // every tween started, lists settled
-  long long before = g_allocations.load();
+  long long before = g_newCalls.load();
   long long ticks = 0;
   for (auto _ : state) {
     world.tweens.Tick(kFrame);
     ++ticks;
   }
-  long long allocs = g_allocations.load() - before;
+  long long allocs = g_newCalls.load() - before;
   state.counters["tweens"] = world.tweens.CountPlaying();
   state.counters["allocs_per_tick"] = ticks ? double(allocs) / double(ticks) : 0.0;
   state.counters["ns_per_tween"] =
@@ -106,13 +88,13 @@ void BM_SceneStepWithTweens300(benchmark::State& state) {
   TweenWorld world;
   world.scene.AddService(&world.tweens);
   for (int i = 0; i < 120; ++i) world.scene.Step(kFrame);
-  long long before = g_allocations.load();
+  long long before = g_newCalls.load();
   long long steps = 0;
   for (auto _ : state) {
     world.scene.Step(kFrame);
     ++steps;
   }
-  state.counters["allocs_per_step"] = steps ? double(g_allocations.load() - before) / double(steps) : 0.0;
+  state.counters["allocs_per_step"] = steps ? double(g_newCalls.load() - before) / double(steps) : 0.0;
   world.scene.RemoveService(&world.tweens);
 }
 BENCHMARK(BM_SceneStepWithTweens300);

@@ -1,7 +1,8 @@
 #pragma once
-// A tiny HTTP server on 127.0.0.1 (ephemeral port) for the client tests. It runs
-// on its own thread and answers every connection with one canned response, or
-// holds connections open without a word (for time-outs).
+// A tiny HTTP server on 127.0.0.1 (ephemeral port) for tests of network code,
+// on its own thread. Each connection gets the current response after the
+// current delay; both can change between requests. Silent mode holds
+// connections open without a word (for time-outs).
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -21,7 +23,7 @@ class LoopbackServer {
   enum class Mode { Answer, Silent };
 
   explicit LoopbackServer(std::string response, Mode mode = Mode::Answer)
-      : response_(std::move(response)), mode_(mode) {
+      : response_(std::move(response)), silent_(mode == Mode::Silent) {
     listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr = Loopback(0);
     ::bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
@@ -37,10 +39,13 @@ class LoopbackServer {
     for (int fd : held_) ::close(fd);
     ::close(listen_);
   }
+  LoopbackServer(const LoopbackServer&) = delete;
+  LoopbackServer& operator=(const LoopbackServer&) = delete;
 
+  // The whole HTTP response for a body.
   static std::string Response(int status, const std::string& body, const std::string& extraHeaders = {}) {
-    return "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Length: " + std::to_string(body.size()) +
-           "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
+    return "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Type: text/plain\r\nContent-Length: " +
+           std::to_string(body.size()) + "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
   }
   // A port on which nothing listens (bound once, then released).
   static int ClosedPort() {
@@ -53,14 +58,27 @@ class LoopbackServer {
     return ntohs(addr.sin_port);
   }
 
-  int port() const { return port_; }
-  std::string Url(const std::string& path = "/") const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  void Answer(int status, const std::string& body) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    response_ = Response(status, body);
+    silent_ = false;
   }
+  void Silent() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    silent_ = true;
+  }
+  void SetDelayMs(int ms) { delayMs_ = ms; }
+
+  int port() const { return port_; }
+  std::string Url(const std::string& path = "/") const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
   int connections() const { return connections_; }
   std::string firstRequestLine() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return firstRequestLine_;
+    return requestLines_.empty() ? std::string() : requestLines_.front();
+  }
+  std::vector<std::string> requestLines() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return requestLines_;
   }
 
  private:
@@ -79,27 +97,36 @@ class LoopbackServer {
       int fd = ::accept(listen_, nullptr, nullptr);
       if (fd < 0) continue;
       ++connections_;
-      if (mode_ == Mode::Silent) {
+      std::string response;
+      bool silent;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        response = response_;
+        silent = silent_;
+      }
+      if (silent) {
         held_.push_back(fd);
         continue;
       }
-      Serve(fd);
+      Serve(fd, response);
       ::close(fd);
     }
   }
 
-  void Serve(int fd) {
-    std::string request = ReadHead(fd);
+  void Serve(int fd, const std::string& response) {
+    std::string head = ReadHead(fd);
     {
       std::lock_guard<std::mutex> lock(mutex_);
-      if (firstRequestLine_.empty()) firstRequestLine_ = request.substr(0, request.find("\r\n"));
+      requestLines_.push_back(head.substr(0, head.find("\r\n")));
     }
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs_.load());
+    while (!stop_ && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     timeval sendLimit{2, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &sendLimit, sizeof sendLimit);
     size_t sent = 0;
-    while (sent < response_.size()) {
-      ssize_t n = ::send(fd, response_.data() + sent, response_.size() - sent, MSG_NOSIGNAL);
-      if (n <= 0) break;  // the client hung up (e.g. it refused an oversized body)
+    while (sent < response.size()) {
+      ssize_t n = ::send(fd, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);
+      if (n <= 0) break;  // the client hung up
       sent += static_cast<size_t>(n);
     }
   }
@@ -117,16 +144,17 @@ class LoopbackServer {
     return head;
   }
 
-  std::string response_;
-  Mode mode_;
   int listen_ = -1;
   int port_ = 0;
   std::thread thread_;
   std::atomic<bool> stop_{false};
   std::atomic<int> connections_{0};
+  std::atomic<int> delayMs_{0};
   std::vector<int> held_;  // server thread only until join
   mutable std::mutex mutex_;
-  std::string firstRequestLine_;
+  std::string response_;
+  bool silent_ = false;
+  std::vector<std::string> requestLines_;
 };
 
 }  // namespace lp::test

@@ -62,6 +62,5 @@ class Autoplay {
 };
 
 // The skills for the views that exist (home, popup, guide, counter, menu, chopping...).
-void RegisterBotSkills();
 
 }  // namespace lp::app

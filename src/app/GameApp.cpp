@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Autoplay.h"
+#include "app/bot/BotSkills.h"
 #include "app/MediaDemo.h"
 #include "app/ScriptRunner.h"
 #include "cooking/toolkit/ToolkitComponents.h"

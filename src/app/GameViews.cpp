@@ -1,4 +1,5 @@
 #include "app/GameApp.h"
+#include "app/views/ViewRegistration.h"
 
 #include "cooking/prep/ChopVegetablesComponent.h"
 #include "restaurant/HomePageViewComponent.h"
@@ -13,20 +14,19 @@
 
 namespace lp::app {
 
-template <typename T>
-static void Register(const std::string& key) {
-  UIComponent::RegisterView(key, [](GameObject& o) -> UIBaseComponent* { return o.AddComponent<T>(); });
-}
-
 void RegisterGameViews() {
-  Register<LoadingViewComponent>(UIType::LoadingView);
-  Register<HomePageViewComponent>(UIType::HomeView);
-  Register<MainViewComponnent>(UIType::MainView);
-  Register<MenuViewComponent>(UIType::MenuView);
-  Register<StepMoveComponent>(UIType::StepMoveView);
-  Register<Tips_PopupComponent>(UIType::Tips_Popup_View);
-  Register<ChopVegetablesComponent>(UIType::ChopVegetablesView);
-  Register<GuideComponent>(UIType::Guide);
+  RegisterView<LoadingViewComponent>(UIType::LoadingView);
+  RegisterView<HomePageViewComponent>(UIType::HomeView);
+  RegisterView<MainViewComponnent>(UIType::MainView);
+  RegisterView<MenuViewComponent>(UIType::MenuView);
+  RegisterView<StepMoveComponent>(UIType::StepMoveView);
+  RegisterView<Tips_PopupComponent>(UIType::Tips_Popup_View);
+  RegisterView<ChopVegetablesComponent>(UIType::ChopVegetablesView);
+  RegisterView<GuideComponent>(UIType::Guide);
+  RegisterShopViews();
+  RegisterRewardViews();
+  RegisterSavingPotViews();
+  RegisterInfoViews();
 }
 
 }  // namespace lp::app

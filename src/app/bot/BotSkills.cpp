@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/Autoplay.h"
+#include "app/bot/BotSkills.h"
 #include "cooking/prep/ChopLineTips.h"
 #include "cooking/prep/ChopPlate.h"
 #include "cooking/prep/ChopVegetablesComponent.h"
@@ -239,6 +240,10 @@ void RegisterBotSkills() {
     bot.Wait(0.2f);
     return true;
   });
+  RegisterShopBotSkills();
+  RegisterRewardBotSkills();
+  RegisterSavingPotBotSkills();
+  RegisterInfoBotSkills();
 }
 
 }  // namespace lp::app

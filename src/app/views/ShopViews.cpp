@@ -1,0 +1,7 @@
+#include "app/views/ViewRegistration.h"
+
+namespace lp::app {
+
+void RegisterShopViews() {}
+
+}  // namespace lp::app

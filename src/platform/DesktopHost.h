@@ -52,6 +52,8 @@ class DesktopHost : public HostBridge, public FrameService {
   void Reply(std::string method, std::string arg, float delay = 0);
   const std::vector<std::string>& calls() const { return calls_; }
   const DesktopHostSettings& settings() const { return settings_; }
+  // Tests change the host's answers between calls (video ready, watched...).
+  DesktopHostSettings& settings() { return settings_; }
   bool videoShowing() const { return video_ != nullptr; }
   // Closes the sponsor card now, as its close button does.
   void CloseVideo();

@@ -26,6 +26,7 @@ void RegisterGameViews() {
   RegisterShopViews();
   RegisterRewardViews();
   RegisterSavingPotViews();
+  RegisterSettingsViews();
   RegisterInfoViews();
 }
 

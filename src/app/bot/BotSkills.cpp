@@ -243,6 +243,7 @@ void RegisterBotSkills() {
   RegisterShopBotSkills();
   RegisterRewardBotSkills();
   RegisterSavingPotBotSkills();
+  RegisterSettingsBotSkills();
   RegisterInfoBotSkills();
 }
 

@@ -6,6 +6,7 @@ void RegisterBotSkills();          // home, counter, menu, cooking stations, she
 void RegisterShopBotSkills();      // shop, sign-in, free food
 void RegisterRewardBotSkills();    // receive gold, turntable
 void RegisterSavingPotBotSkills(); // saving pot and its explanation
-void RegisterInfoBotSkills();      // settings, about, rating, notice, share
+void RegisterSettingsBotSkills();  // settings
+void RegisterInfoBotSkills();      // about, rating, notice, share
 
 }  // namespace lp::app

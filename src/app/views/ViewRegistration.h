@@ -17,6 +17,7 @@ void RegisterView(const std::string& key) {
 void RegisterShopViews();        // shop with the sign-in calendar, free food popup
 void RegisterRewardViews();      // receive-gold popup, lucky turntable
 void RegisterSavingPotViews();   // saving pot and its explanation page
-void RegisterInfoViews();        // settings, about, rating, notice screen, share popup
+void RegisterSettingsViews();    // settings popup
+void RegisterInfoViews();        // about, rating, notice screen, share popup
 
 }  // namespace lp::app

@@ -70,6 +70,7 @@ void Autoplay::Drag(Vec2 from, Vec2 to, float seconds) {
 }
 
 void Autoplay::Tick(float dt) {
+  playTime_ += dt;
   EventSystem& events = engine_.events();
   if (next_ < steps_.size()) {
     const Step& s = steps_[next_++];

@@ -48,6 +48,8 @@ class Autoplay {
   // A short account of what the bot did, for the summary at exit.
   std::string Summary() const;
   int actions() const { return actions_; }
+  // Seconds of play the bot has seen.
+  float playTime() const { return playTime_; }
 
  private:
   void Decide();
@@ -59,8 +61,7 @@ class Autoplay {
   float waitLeft_ = 0;
   float idle_ = 0;
   int actions_ = 0;
+  float playTime_ = 0;
 };
-
-// The skills for the views that exist (home, popup, guide, counter, menu, chopping...).
 
 }  // namespace lp::app

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <string>
 
 #include "app/Autoplay.h"
 #include "app/bot/BotSkills.h"
@@ -19,6 +21,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "player/SystemTimeHelper.h"
 #include "player/UserBagcomponent.h"
 #include "restaurant/MainViewComponnent.h"
 #include "restaurant/MenuFoodItem.h"
@@ -98,6 +101,53 @@ bool PopupSkill(Autoplay& bot, GameObject& view) {
   return false;
 }
 
+// When the bot last tried each reward button, in seconds of play: a popup that
+// can do nothing (no video, a cool-down) is not opened again at once.
+std::map<std::string, float> g_lastTry;
+bool g_shared = false;
+
+bool Shown(const GameObject* o) { return o && o->activeInHierarchy(); }
+
+bool FreeFoodOffersSomething() {
+  auto* bag = UserBagcomponent::Instan;
+  if (!bag) return false;
+  const int64_t now = SystemTimeHelper::DeviceNow();
+  for (const auto& [id, info] : bag->UserFreeFoodInfoDic()) {
+    if (info.CanRecive()) return true;
+    if (!info.HadRecive && info.Count < info.LimitCount && info.LastReciveTimer + 180 < now) return true;
+  }
+  return false;
+}
+
+// Whether the reward behind a counter button has something to give right now.
+bool RewardReady(const std::string& button, GameObject& view) {
+  auto* bag = UserBagcomponent::Instan;
+  if (!bag) return false;
+  if (button == "Right/SignTips_Btn" || button == "Right/Btn_Video") return true;
+  if (button == "Right/Btn_SavingPot") return Shown(view.Find("Right/Btn_SavingPot/Red_Point"));
+  if (button == "Left/Turntable_Btn") return bag->UserLastTurntableTimer() + 180 < SystemTimeHelper::DeviceNow();
+  if (button == "Right/Btn_FreeFood") return FreeFoodOffersSomething();
+  if (button == "Left/Share_Btn") return !g_shared && bag->UserCanShare();
+  return false;
+}
+
+// The counter's reward buttons, tried whenever their reward is ready, each at
+// most once every 20 s of play.
+bool OpenReward(Autoplay& bot, GameObject& view) {
+  static const char* const kButtons[] = {"Right/SignTips_Btn", "Right/Btn_SavingPot", "Left/Turntable_Btn",
+                                         "Right/Btn_FreeFood", "Right/Btn_Video",     "Left/Share_Btn"};
+  for (const char* path : kButtons) {
+    GameObject* button = view.Find(path);
+    if (!Shown(button) || !Touchable(bot, button) || !RewardReady(path, view)) continue;
+    auto last = g_lastTry.find(path);
+    if (last != g_lastTry.end() && bot.playTime() - last->second < 20) continue;
+    g_lastTry[path] = bot.playTime();
+    if (std::string(path) == "Left/Share_Btn") g_shared = true;
+    return bot.TapObject(button);
+  }
+  return false;
+}
+
 // The tutorial: press the lit control.
 bool GuideSkill(Autoplay& bot, GameObject& view) {
   auto* guide = view.GetComponent<GuideComponent>();
@@ -127,6 +177,7 @@ bool CounterSkill(Autoplay& bot, GameObject& view) {
       return true;
     }
   }
+  if (OpenReward(bot, view)) return true;
   bool bagFull = plated[0] && plated[1] && plated[2];
   for (PersonClient* c : waiting) {
     bool onPlate = false;

@@ -1,0 +1,51 @@
+#pragma once
+// The shop: a full view over the counter with a horizontally scrolling strip
+// that holds the seven-day sign-in calendar ("Sign") and, on the Chinese line,
+// the free-food section ("FreeFood"). The calendar only shows while a claim is
+// possible today.
+#include <string>
+
+#include "engine/core/Math.h"
+#include "shell/UIBaseComponent.h"
+
+namespace lp {
+
+class Button;
+class GameObject;
+class ScrollRect;
+class Text;
+class Shopping_SignConponent;
+class Shopping_FreeFoodComponent;
+
+class ShoppingViewComponent : public UIBaseComponent {
+ public:
+  static constexpr int kClickSound = 18;
+  static constexpr float kHideCurrencyDelay = 0.5f;  // seconds after the coins land
+
+  Button* btn_Close = nullptr;              // "Btn_Close"
+  Text* txt_Currency = nullptr;             // "CurrencyBg_Img/Currency"
+  ScrollRect* scrollRect = nullptr;         // "Scroll_Panel"
+  GameObject* trans_Content = nullptr;      // "Scroll_Panel/Viewport/Content"
+  Shopping_SignConponent* shopping_SignConponent = nullptr;          // on "Content/Sign"
+  Shopping_FreeFoodComponent* shoppingFreeFoodComponent = nullptr;   // on "Content/FreeFood"
+  bool inRecveGold = false;    // a gold flight into this view is running
+  long long currentTimer = 0;  // Unix seconds of the last sign-in check
+
+  void InitViewInfo() override;
+  void OnFresh() override;
+  void OnClose() override;
+
+  // Shows the calendar (true) or hides it (false); the free-food section follows the line.
+  void SetCanSign(bool value);
+  void OnBtnClick(Button* button);
+  // Flies goldNum coins from the world position pos to the shop's gold counter.
+  void ReciveGoldEffect(int goldNum, Vec3 pos);
+  void DelayHIdleCurrencyShow();
+
+ private:
+  GameObject* currencyGroup_ = nullptr;  // "CurrencyBg_Img"
+  long long freshGeneration_ = 0;        // a late sign-in answer of an older show is ignored
+  void FreshFreeFood(bool show);
+};
+
+}  // namespace lp

@@ -1,0 +1,8 @@
+#include "meta/savingpot/Tips_SavingPotExplainComponent.h"
+
+namespace lp {
+
+void Tips_SavingPotExplainComponent::InitViewInfo() { UIBaseComponent::InitViewInfo(); }
+void Tips_SavingPotExplainComponent::OnFresh() {}
+
+}  // namespace lp

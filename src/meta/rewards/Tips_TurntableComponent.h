@@ -1,0 +1,89 @@
+#pragma once
+// The lucky turntable popup: a wheel of five sectors spun after a rewarded
+// video (page "freeDial"). The sector is drawn by weight when the popup is
+// shown; the wheel turns 3 to 5 whole turns plus an angle inside the sector,
+// one second per turn of travel, ease-in-out quartic, and the sector's gold
+// flies into the popup's gold display. A paid spin starts a 180 s rest,
+// counted against the bag's UserLastTurntableTimer (it runs on while the popup
+// is closed); the zero sector gives one free turn per draw instead.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/tween/Sequence.h"
+#include "meta/rewards/TurntableEulangleLimitInfo.h"
+#include "shell/UIBaseComponent.h"
+
+namespace lp {
+
+class Image;
+class Text;
+
+class Tips_TurntableComponent : public UIBaseComponent {
+ public:
+  static constexpr int64_t kRestSeconds = 180;
+  static constexpr int kMinTurns = 3;  // whole turns, inclusive
+  static constexpr int kMaxTurns = 5;  // inclusive
+  static constexpr float kHideCurrencyDelay = 0.5f;
+  static constexpr int kOpenSound = 29;
+  static constexpr int kClickSound = 18;
+  static constexpr int kSpinLoopSound = 44;
+  static constexpr int kNoVideoText = 10000;      // err_AdsIsNull
+  static constexpr int kClosedEarlyText = 10072;  // err_AdsCloseCanNotReciveGold
+  static constexpr const char* kVideoPage = "freeDial";
+
+  GameObject* trans_Bg = nullptr;         // "Bg"
+  GameObject* trans_Turntable = nullptr;  // "Bg/Img_TurBg": the wheel
+  GameObject* btn_Start = nullptr;        // "Bg/Btn_Start"
+  GameObject* btn_Close = nullptr;        // "Btn_Close" (under "Bg")
+  Text* txt_Curreny = nullptr;            // "CurrencyBg_Img/Currency"
+  Text* txt_DownTimer = nullptr;          // "Btn_Start/txt_DownTimer"
+  Image* img_Mask = nullptr;              // the root's backdrop
+  GameObject* img_Ads = nullptr;          // "Btn_Start/Img_Ads": the video icon
+  float freshTiemr = 0;                   // seconds since the countdown text was written
+  float minutemin = 0, scenced = 0;       // minutes and seconds shown
+  int64_t IntervalTimer = 0;              // seconds of rest left
+  float timer = 0;                        // seconds since the last whole second
+  bool canClick = false;
+  bool canFreeTurn = false;
+  SequencePtr tween_Turn;
+  Color color_MaskInit;
+  TurntableEulangleLimitInfo randomItem;
+  std::vector<TurntableEulangleLimitInfo> itemTurnLimitList = TurntableSectors();
+
+  // true: countdown text shown, video icon hidden.
+  bool OnDownTimerState() const;
+  void SetOnDownTimerState(bool value);
+  // The countdown's text for a rest of `seconds`: 180 -> "3:00", 65 -> "1:05".
+  static std::string DownTimerText(int64_t seconds);
+  // The wheel's rotation about the view axis, degrees.
+  float WheelAngle() const;
+
+  void InitViewInfo() override;
+  void OnFresh() override;
+  void OnClose() override;
+  void Update(float dt) override;
+
+  void OnBtnClick(GameObject* sender);
+  void PlayVideo(std::function<void()> complete);
+  void OnTurnStart();
+  void OnTurnFinsh();
+  void ReciveGoldEffect(int goldNum);
+  void DelayHIdleCurrencyShow();
+
+ private:
+  void BindButton(GameObject* button);
+  void OnTimeForRefresh(int64_t now);
+  void StartRest();
+  void WriteCurrency();
+  void SetCurrencyShown(bool shown);
+  void WriteDownTimer();
+  void StopSpin();
+  GameObject* currencyBox_ = nullptr;
+  bool spinLoopPlaying_ = false;
+  long long showing_ = 0;  // bumps on every show and close: late answers of an old showing are dropped
+};
+
+}  // namespace lp

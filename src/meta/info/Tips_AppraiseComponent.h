@@ -1,0 +1,33 @@
+#pragma once
+// The rating popup: one-to-four stars closes, five stars opens the store page
+// (Google line) or the host's own rating (Chinese line) and marks the game rated.
+#include "shell/UIBaseComponent.h"
+
+namespace lp {
+
+class Button;
+class MainViewComponnent;
+
+class Tips_AppraiseComponent : public UIBaseComponent {
+ public:
+  void InitViewInfo() override;
+  void OnFresh() override;
+  void OnClose() override;
+  void OnBtnClick(Button* btn);
+  void CloseView();
+
+  bool CanClick() const { return canClick; }
+
+ private:
+  void OnFiveStars();
+  void MarkAppraised();
+  GameObject* trans_Mask = nullptr;
+  GameObject* trans_Bg = nullptr;
+  Button* btn_OneToFour = nullptr;
+  Button* btn_Five = nullptr;
+  Button* btn_Close = nullptr;
+  bool canClick = false;
+  MainViewComponnent* mainViewComponnent = nullptr;
+};
+
+}  // namespace lp

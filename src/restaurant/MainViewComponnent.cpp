@@ -13,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "meta/GoldControlComponent.h"
+#include "meta/rewards/Tips_ReceiveGoldComponent.h"
+#include "meta/shop/Tips_FreeFoodViewComponent.h"
 #include "platform/AndroidAdsComponent.h"
 #include "player/UserBagcomponent.h"
 #include "restaurant/MenuViewComponent.h"
@@ -123,7 +125,7 @@ void MainViewComponnent::BindButtons() {
     BindButton(buttons[shop], [this] { OnShop(); }, kSoundButton, false);
   BindButton(buttons["Setting_Btn"], [this] { ShowPopup(UIType::UITips_SettingView); }, kSoundButton, false);
   BindButton(buttons["Turntable_Btn"], [this] { ShowPopup(UIType::UITips_TurntableView); }, kSoundButton, false);
-  BindButton(buttons["Btn_FreeFood"], [this] { ShowPopup(UIType::UITips_FreeFoodView); }, kSoundButton, false);
+  BindButton(buttons["Btn_FreeFood"], [this] { OnFreeFood(); }, kSoundButton, false);
   BindButton(buttons["Btn_Video"], [this] { OnVideo(); }, kSoundButton, false);
   BindButton(buttons["Btn_SavingPot"], [this] { OnSavingPot(); }, kSoundButton, false);
 }
@@ -348,7 +350,16 @@ void MainViewComponnent::OnShop() { ShowPopup(UIType::ShoppingView); }
 void MainViewComponnent::OnVideo() {
   KillTween(tween_Video);
   SetShown(Btn("Btn_Video"), false);
-  ShowPopup(UIType::Tips_ReceiveGoldView);
+  ShowPopup(UIType::Tips_ReceiveGoldView, [](GameObject* view) {
+    if (auto* popup = view ? view->GetComponent<Tips_ReceiveGoldComponent>() : nullptr)
+      popup->SetData(kReceiveGoldAmount, true);
+  });
+}
+
+void MainViewComponnent::OnFreeFood() {
+  ShowPopup(UIType::UITips_FreeFoodView, [](GameObject* view) {
+    if (auto* popup = view ? view->GetComponent<Tips_FreeFoodViewComponent>() : nullptr) popup->SetData(true);
+  });
 }
 
 void MainViewComponnent::OnSavingPot() {

@@ -92,6 +92,7 @@ class MainViewComponnent : public UIBaseComponent {
   void OnMenu();
   void OnShop();
   void OnVideo();
+  void OnFreeFood();
   void OnSavingPot();
 
   std::map<int, DropFoodItem*> plateDic;  // bag slot 0..2 -> "Plate1..3"

@@ -8,6 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "meta/rewards/Tips_ReceiveGoldComponent.h"
+#include "meta/shop/Tips_FreeFoodViewComponent.h"
 #include "player/UserBagcomponent.h"
 #include "restaurant/StepMoveComponent.h"
 #include "restaurant/UnlockEffect.h"
@@ -174,10 +176,12 @@ void MenuFoodItem::OnMenuItemBtnClick() {
     StartCooking();
   } else if (isFreeFoodId()) {
     // The free-dish popup is told it was not entered from the counter.
-    ShowPopup(UIType::UITips_FreeFoodView);
+    if (GameObject* view = ShowPopup(UIType::UITips_FreeFoodView))
+      if (auto* popup = view->GetComponent<Tips_FreeFoodViewComponent>()) popup->SetData(false);
   } else if (dish_.Price > bag->Gold()) {
     // The receive-gold popup offers kReceiveGoldOffer gold.
-    ShowPopup(UIType::Tips_ReceiveGoldView);
+    if (GameObject* view = ShowPopup(UIType::Tips_ReceiveGoldView))
+      if (auto* popup = view->GetComponent<Tips_ReceiveGoldComponent>()) popup->SetData(kReceiveGoldOffer, false);
   } else {
     AskUnlock();
   }

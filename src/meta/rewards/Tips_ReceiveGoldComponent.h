@@ -67,7 +67,9 @@ class Tips_ReceiveGoldComponent : public UIBaseComponent {
   void SetCurrencyShown(bool shown);
   void WriteCurrency();
   void KillBreathing();
-  GameObject* currencyBox_ = nullptr;       // "CurrencyBg_Img"
+  void ReturnFlight();
+  GameObject* currencyBox_ = nullptr;
+  GameObject* flight_ = nullptr;            // the gold group in flight, parented to the popup       // "CurrencyBg_Img"
   long long showing_ = 0;                   // bumps on every SetData and close: late answers of an old showing are dropped
 };
 

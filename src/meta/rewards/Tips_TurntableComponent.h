@@ -53,6 +53,10 @@ class Tips_TurntableComponent : public UIBaseComponent {
   TurntableEulangleLimitInfo randomItem;
   std::vector<TurntableEulangleLimitInfo> itemTurnLimitList = TurntableSectors();
 
+  // The seed of the sector draw; empty: the OS cryptographic source
+  // (WeightRandomHelper::GetRandomSpeed). Tests set it to pick a sector.
+  static inline std::function<int32_t()> SeedSource;
+
   // true: countdown text shown, video icon hidden.
   bool OnDownTimerState() const;
   void SetOnDownTimerState(bool value);
@@ -81,7 +85,10 @@ class Tips_TurntableComponent : public UIBaseComponent {
   void SetCurrencyShown(bool shown);
   void WriteDownTimer();
   void StopSpin();
+  void StopSpinSound();
+  void ReturnFlight();
   GameObject* currencyBox_ = nullptr;
+  GameObject* flight_ = nullptr;  // the gold group in flight, parented to the popup
   bool spinLoopPlaying_ = false;
   long long showing_ = 0;  // bumps on every show and close: late answers of an old showing are dropped
 };

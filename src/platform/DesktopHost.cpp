@@ -1,6 +1,12 @@
 #include "platform/DesktopHost.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -11,9 +17,49 @@
 #include "platform/AdsTypes.h"
 #include "shell/Game.h"
 #include "shell/GameConst.h"
+#include "shell/LanguageComponent.h"
 #include "shell/Log.h"
+#include "shell/Tips_PopupComponent.h"
+#include "shell/UIComponent.h"
+
+extern char** environ;
 
 namespace lp {
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr const char* kGallerySubfolder = "Lantern Pantry Vale";
+constexpr int kSavedText = 10028;  // "Saved!"
+
+std::string Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
+
+// XDG_PICTURES_DIR from the user-dirs file ("$HOME/Pictures" style), or "".
+std::string PicturesFromUserDirs(const std::string& home) {
+  std::string config = Env("XDG_CONFIG_HOME");
+  if (config.empty() && !home.empty()) config = home + "/.config";
+  if (config.empty()) return "";
+  std::ifstream in(config + "/user-dirs.dirs");
+  std::string line;
+  const std::string key = "XDG_PICTURES_DIR=\"";
+  while (std::getline(in, line)) {
+    if (line.rfind(key, 0) != 0) continue;
+    std::string value = line.substr(key.size());
+    if (auto end = value.find('"'); end != std::string::npos) value.resize(end);
+    if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+    if (!value.empty() && value[0] == '/') return value;
+  }
+  return "";
+}
+
+std::string FirstString(const std::vector<HostArg>& args) {
+  const auto* s = args.empty() ? nullptr : std::get_if<std::string>(&args[0]);
+  return s ? *s : "";
+}
+}  // namespace
 
 DesktopHostSettings DesktopHostSettings::Load(const std::string& path) {
   DesktopHostSettings s;
@@ -33,6 +79,8 @@ DesktopHostSettings DesktopHostSettings::Load(const std::string& path) {
   str("channel", s.channel);
   str("about", s.about);
   str("timeUrl", s.timeUrl);
+  str("storeUrl", s.storeUrl);
+  str("picturesDir", s.picturesDir);
   boolean("videoReady", s.videoReady);
   boolean("nativeAds", s.nativeAds);
   boolean("iconAds", s.iconAds);
@@ -93,7 +141,10 @@ void DesktopHost::Call(const std::string& method, const std::vector<HostArg>& ar
     else Reply("On_Barring_Ads", AdsType::Ads_Video);
   } else if (method == "appraise") Reply("On_UserAppraiseComplete", "");
   else if (method == "copyContext") Reply("On_CopyContextComplete", "true");
-  // Interstitials, banners, native and icon ads, sharing and contacts show nothing here.
+  else if (method == "scanFile") ScanFile(args);
+  else if (method == "onShareView") ShareView(args);
+  else if (method == "openStorePage") OpenStorePage();
+  // Interstitials, banners, native and icon ads and contacts show nothing here.
 }
 
 bool DesktopHost::CallBool(const std::string& method, const std::vector<HostArg>& args) {
@@ -154,8 +205,111 @@ void DesktopHost::FinishVideo(bool watched) {
   Reply("On_AdsClosed", AdsType::Ads_Video);
 }
 
+std::string DesktopHost::GalleryFolder() const {
+  std::string home = Env("HOME");
+  std::string pictures = settings_.picturesDir;
+  if (pictures.empty()) pictures = Env("XDG_PICTURES_DIR");
+  if (pictures.empty()) pictures = PicturesFromUserDirs(home);
+  if (pictures.empty() && !home.empty()) pictures = home + "/Pictures";
+  if (pictures.empty()) return "";
+  std::error_code ec;
+  fs::path absolute = fs::absolute(pictures, ec);
+  return ((ec ? fs::path(pictures) : absolute) / kGallerySubfolder).string();
+}
+
+void DesktopHost::ScanFile(const std::vector<HostArg>& args) {
+  lastGalleryFile_.clear();
+  const std::string source = FirstString(args);
+  const std::string folder = GalleryFolder();
+  std::error_code ec;
+  if (source.empty() || folder.empty() || !fs::is_regular_file(source, ec)) {
+    log::Error("host: scanFile: no picture to add to the gallery ({})", source);
+    return;
+  }
+  fs::create_directories(folder, ec);
+  fs::path target = fs::path(folder) / fs::path(source).filename();
+  if (!ec) fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
+  if (ec) {
+    log::Error("host: scanFile: cannot copy {} into {}: {}", source, folder, ec.message());
+    return;
+  }
+  lastGalleryFile_ = target.string();
+  log::Info("host: the picture is in the gallery: {}", lastGalleryFile_);
+}
+
+void DesktopHost::ShareView(const std::vector<HostArg>& args) {
+  // The share sheet of a computer: the gallery folder, where the picture can be
+  // picked up by any program (mail, chat...).
+  const std::string shown = lastGalleryFile_.empty() ? FirstString(args) : lastGalleryFile_;
+  const std::string folder = lastGalleryFile_.empty() ? "" : fs::path(lastGalleryFile_).parent_path().string();
+  if (!folder.empty() && HasDisplay() && Open(folder)) {
+    children_.back().shownPath = shown;
+    return;
+  }
+  if (!folder.empty()) opened_.push_back(folder);
+  ShowSavedPath(shown);
+}
+
+void DesktopHost::OpenStorePage() {
+  const std::string& url = settings_.storeUrl;
+  if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+    log::Error("host: the store page address is not a web address: {}", url);
+    return;
+  }
+  if (HasDisplay()) {
+    if (!Open(url)) log::Error("host: cannot open the store page {}", url);
+    return;
+  }
+  opened_.push_back(url);
+  log::Info("host: the store page would open: {}", url);
+}
+
+bool DesktopHost::HasDisplay() const {
+  return !headless_ && (!Env("DISPLAY").empty() || !Env("WAYLAND_DISPLAY").empty());
+}
+
+bool DesktopHost::Open(const std::string& target) {
+  // An argument vector, never a shell: the target cannot change the command.
+  // Folders are absolute and addresses start with a scheme, so the target is
+  // never read as an option either.
+  std::string program = "xdg-open";
+  std::vector<char*> argv = {program.data(), const_cast<char*>(target.c_str()), nullptr};
+  pid_t pid = 0;
+  int err = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+  if (err != 0) {
+    log::Error("host: cannot start xdg-open for {}: {}", target, std::strerror(err));
+    return false;
+  }
+  opened_.push_back(target);
+  children_.push_back({static_cast<int>(pid), ""});
+  return true;
+}
+
+void DesktopHost::ReapChildren() {
+  for (size_t i = 0; i < children_.size();) {
+    int status = 0;
+    pid_t done = waitpid(children_[i].pid, &status, WNOHANG);
+    if (done == 0) {
+      ++i;
+      continue;
+    }
+    bool failed = done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    std::string shown = children_[i].shownPath;
+    children_.erase(children_.begin() + static_cast<long>(i));
+    if (failed && !shown.empty()) ShowSavedPath(shown);
+  }
+}
+
+void DesktopHost::ShowSavedPath(const std::string& path) {
+  log::Info("host: the shared picture: {}", path);
+  if (!UIComponent::Instan) return;
+  TipsSystem::ShowTips(LanguageComponent::GetMultilingual(kSavedText) + "\n" + path, TipsPopUpType::OneConfrimButton,
+                       false, "", nullptr, nullptr, nullptr);
+}
+
 void DesktopHost::Tick(float dt) {
   clock_ += dt;
+  if (!children_.empty()) ReapChildren();
   if (videoLeft_ > 0 || video_) {
     videoLeft_ -= dt;
     if (video_)

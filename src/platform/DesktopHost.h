@@ -1,13 +1,18 @@
 #pragma once
 // The host activity's part on a computer. It answers each call by method name
 // and string to the scene root, as the Android host would, from its settings:
-//   {"guide":"Y", "channel":"desktop", "about":"...",
+//   {"guide":"Y", "channel":"desktop", "about":"phone,email",
 //    "videoReady":true, "video":"watch"|"close", "videoSeconds":3,
 //    "nativeAds":false, "iconAds":false, "moreGames":false,
-//    "switches":{"share":true, ...}, "timeUrl":"http://..."}
+//    "switches":{"share":true, ...}, "timeUrl":"http://...",
+//    "storeUrl":"https://...", "picturesDir":"..."}
 // Rewarded videos play as a sponsor card with a countdown and a close button;
 // closing it early counts as closed before the end. Interstitials and banners
-// show nothing. Every call is recorded (tests read the record).
+// show nothing. The gallery is the user's pictures folder: "scanFile" copies the
+// picture into its "Lantern Pantry Vale" folder and "onShareView" opens that
+// folder (xdg-open, when there is a display; otherwise a message popup names
+// the file). The rating's store page opens the same way. Every call is
+// recorded (tests read the record).
 #include <functional>
 #include <map>
 #include <string>
@@ -23,7 +28,7 @@ class GameObject;
 struct DesktopHostSettings {
   std::string guide = "Y";
   std::string channel = "desktop";
-  std::string about = "Lantern Pantry Vale, desktop edition.";
+  std::string about = "+1 555 0142,support@lanternpantryvale.com";  // phone,email
   bool videoReady = true;
   bool watchVideo = true;     // false: the card is closed early
   float videoSeconds = 3;
@@ -32,6 +37,8 @@ struct DesktopHostSettings {
   bool moreGames = false;
   std::map<std::string, bool> switches;  // absent keys are on
   std::string timeUrl;
+  std::string storeUrl = "https://play.google.com/store/apps/details?id=com.mirabelt.lanternpantryvale.free";
+  std::string picturesDir;  // "" = $XDG_PICTURES_DIR, the user-dirs file, or ~/Pictures
   // Reads a settings file; a bad file logs and keeps the defaults.
   static DesktopHostSettings Load(const std::string& path);
 };
@@ -57,11 +64,25 @@ class DesktopHost : public HostBridge, public FrameService {
   bool videoShowing() const { return video_ != nullptr; }
   // Closes the sponsor card now, as its close button does.
   void CloseVideo();
+  // The gallery folder: <pictures>/Lantern Pantry Vale.
+  std::string GalleryFolder() const;
+  // Where the last "scanFile" put its copy ("" when it could not).
+  const std::string& lastGalleryFile() const { return lastGalleryFile_; }
+  // Everything handed to xdg-open, or that would have been without a display.
+  const std::vector<std::string>& opened() const { return opened_; }
 
  private:
   void StartVideo();
   void FinishVideo(bool watched);
   void Deliver(const std::string& method, const std::string& arg);
+  void ScanFile(const std::vector<HostArg>& args);
+  void ShareView(const std::vector<HostArg>& args);
+  void OpenStorePage();
+  // Starts xdg-open with `target` as its one argument; false when it cannot start.
+  bool Open(const std::string& target);
+  bool HasDisplay() const;
+  void ShowSavedPath(const std::string& path);
+  void ReapChildren();
   struct Pending { double due; std::string method, arg; };
   Scene& scene_;
   GameObject* canvas_;
@@ -72,6 +93,10 @@ class DesktopHost : public HostBridge, public FrameService {
   std::vector<std::string> calls_;
   GameObject* video_ = nullptr;
   float videoLeft_ = 0;
+  std::string lastGalleryFile_;
+  std::vector<std::string> opened_;
+  struct Launched { int pid; std::string shownPath; };  // shownPath: told in a popup if it fails
+  std::vector<Launched> children_;
 };
 
 }  // namespace lp

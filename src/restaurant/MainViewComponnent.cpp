@@ -13,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "meta/GoldControlComponent.h"
+#include "meta/ShareComponent.h"
+#include "meta/info/Tips_ShareComponent.h"
 #include "meta/rewards/Tips_ReceiveGoldComponent.h"
 #include "meta/shop/Tips_FreeFoodViewComponent.h"
 #include "platform/AndroidAdsComponent.h"
@@ -331,12 +333,21 @@ void MainViewComponnent::OnShare() {
   SetShown(video, false);
   GameObject* logo = GameConst::Is_OnLine_Chinese() ? logo_China : GameConst::IsChinese() ? logo_CN : logo_EN;
   SetShown(logo, true);
-  // The screenshot itself belongs to the share popup's owner; the logos are up for it.
-  SetShown(video, videoWasShown);
-  SetShown(logo_CN, false);
-  SetShown(logo_EN, false);
-  SetShown(logo_China, false);
-  ShowPopup(UIType::Tips_ShareView);
+  auto restoreAndShow = [this, video, videoWasShown](std::shared_ptr<const CaptureSprite> picture) {
+    SetShown(video, videoWasShown);
+    SetShown(logo_CN, false);
+    SetShown(logo_EN, false);
+    SetShown(logo_China, false);
+    ShowPopup(UIType::Tips_ShareView, [picture](GameObject* view) {
+      if (auto* popup = view ? view->GetComponent<Tips_ShareComponent>() : nullptr) popup->SetData(picture);
+    });
+  };
+  if (!ShareComponent::Instan) {
+    restoreAndShow(nullptr);
+    return;
+  }
+  // The capture comes at the end of the next drawn frame, with the logo on it.
+  ShareComponent::Instan->CaptureScreenshot(restoreAndShow);
 }
 
 void MainViewComponnent::OnMenu() {

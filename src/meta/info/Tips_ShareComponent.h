@@ -8,15 +8,15 @@
 namespace lp {
 
 class Button;
-class Image;
+class CapturePreview;
 class ShareComponent;
-struct Sprite;
+struct CaptureSprite;
 
 class Tips_ShareComponent : public UIBaseComponent {
  public:
   void InitViewInfo() override;
   void OnClose() override;
-  void SetData(std::shared_ptr<Sprite> shareSprite);
+  void SetData(std::shared_ptr<const CaptureSprite> shareSprite);
   void OnBtnClick(Button* btn);
   void OnShareSucceed();
 
@@ -27,7 +27,7 @@ class Tips_ShareComponent : public UIBaseComponent {
  private:
   void ShareCapture(bool isEmail);
   GameObject* trans_Bg = nullptr;
-  Image* img_Share = nullptr;
+  CapturePreview* img_Share = nullptr;
   Button* btn_Share_CN = nullptr;
   Button* btn_Share_EN = nullptr;
   Button* btn_ShareEmail_CN = nullptr;

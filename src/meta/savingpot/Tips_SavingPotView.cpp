@@ -76,6 +76,7 @@ void Tips_SavingPotView::FindChildren() {
   txt_Progess = ChildComponent<Text>("Bg/Pergess/txt_Progess");
   txt_Currency = ChildComponent<Text>("CurrencyBg_Img/Currency");
   txt_Reward = ChildComponent<Text>("Bg/Reward/txt_Reward");
+  txt_Level = ChildComponent<Text>("Bg/Level/txt_Level");
   btn_Close = ChildComponent<Button>("Bg/Btn_Close");
   btn_Receive = ChildComponent<Button>("Bg/Btn_Receive");
   btn_Receive_Video = ChildComponent<Button>("Bg/Btn_Receive_Video");
@@ -94,6 +95,7 @@ void Tips_SavingPotView::SetSavingPotLevel(int level) {
   SetShown(trans_Level2, level == 2);
   SetShown(trans_Level3, level == 3);
   if (txt_Reward) txt_Reward->text = fmt::format("+{0}", PayoutOfLevel(level));
+  if (txt_Level) txt_Level->text = fmt::format("Lv.{0}", level);
 }
 
 bool Tips_SavingPotView::IsFull() const {

@@ -40,6 +40,7 @@ class Tips_SavingPotView : public UIBaseComponent {
   Text* txt_Progess = nullptr;
   Text* txt_Currency = nullptr;
   Text* txt_Reward = nullptr;  // "Bg/Reward/txt_Reward": what the next emptying pays
+  Text* txt_Level = nullptr;   // "Bg/Level/txt_Level": "Lv.1".."Lv.3"
   Button *btn_Close = nullptr, *btn_Receive = nullptr, *btn_Receive_Video = nullptr, *btn_ExplainTips = nullptr;
   Color color_MaskInit;
   bool canClick = false;

@@ -67,6 +67,7 @@ void Tips_TurntableComponent::BindButton(GameObject* button) {
 
 void Tips_TurntableComponent::OnFresh() {
   ++showing_;
+  drawnThisShowing_ = false;
   SetCurrencyShown(false);
   if (btn_Close) btn_Close->SetActive(true);
   if (img_Mask) img_Mask->color = color_MaskInit;
@@ -87,17 +88,22 @@ void Tips_TurntableComponent::OnTimeForRefresh(int64_t now) {
   int64_t last = Bag() ? Bag()->UserLastTurntableTimer() : 0;
   if (last + kRestSeconds < now) {
     SetOnDownTimerState(false);
-    int32_t seed = SeedSource ? SeedSource() : WeightRandomHelper::GetRandomSpeed();
-    auto drawn = WeightRandomHelper::RandomTurntableWithRotate(&itemTurnLimitList, 1, seed);
-    if (!drawn.empty()) randomItem = drawn.front();
-    if (randomItem.ReviveGoldNum == 0) canFreeTurn = true;
-    Log::LogErr(fmt::format("权重后获取到的 领取金币的数量为  goldnum:  {0} ", randomItem.ReviveGoldNum));
+    DrawSector();
   } else {
     IntervalTimer = last + kRestSeconds - now;
     SetOnDownTimerState(true);
     Log::LogErr(fmt::format("当前时间 {0}   目标时间  {1}    时间间隔:  {2} ", now, last + kRestSeconds, IntervalTimer));
   }
   if (btn_Close) btn_Close->SetActive(true);
+}
+
+void Tips_TurntableComponent::DrawSector() {
+  int32_t seed = SeedSource ? SeedSource() : WeightRandomHelper::GetRandomSpeed();
+  auto drawn = WeightRandomHelper::RandomTurntableWithRotate(&itemTurnLimitList, 1, seed);
+  if (!drawn.empty()) randomItem = drawn.front();
+  drawnThisShowing_ = true;
+  if (randomItem.ReviveGoldNum == 0) canFreeTurn = true;
+  Log::LogErr(fmt::format("权重后获取到的 领取金币的数量为  goldnum:  {0} ", randomItem.ReviveGoldNum));
 }
 
 // ---- countdown ------------------------------------------------------------
@@ -130,6 +136,9 @@ void Tips_TurntableComponent::Update(float dt) {
       IntervalTimer = 0;
       freshTiemr = 1;
       SetOnDownTimerState(false);
+      // Opened while resting, nothing was drawn yet: the wheel would stop on
+      // no sector at all, so the draw the show skipped happens now.
+      if (!drawnThisShowing_) DrawSector();
     }
   }
   if (freshTiemr >= 1) {

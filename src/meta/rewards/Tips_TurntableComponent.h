@@ -80,6 +80,7 @@ class Tips_TurntableComponent : public UIBaseComponent {
  private:
   void BindButton(GameObject* button);
   void OnTimeForRefresh(int64_t now);
+  void DrawSector();
   void StartRest();
   void WriteCurrency();
   void SetCurrencyShown(bool shown);
@@ -90,6 +91,7 @@ class Tips_TurntableComponent : public UIBaseComponent {
   GameObject* currencyBox_ = nullptr;
   GameObject* flight_ = nullptr;  // the gold group in flight, parented to the popup
   bool spinLoopPlaying_ = false;
+  bool drawnThisShowing_ = false;  // randomItem was drawn since the popup was shown
   long long showing_ = 0;  // bumps on every show and close: late answers of an old showing are dropped
 };
 

@@ -72,10 +72,10 @@ class RewardsFixture : public GameFixture {
     }
     return done();
   }
-  // How many times the game has called the host's `method` so far.
+  // How many times the game has called the host's `method` so far (with any arguments).
   int HostCalls(const std::string& method) {
     int n = 0;
-    for (auto& c : game->host().calls()) n += c == method;
+    for (auto& c : game->host().calls()) n += c == method || c.rfind(method + "|", 0) == 0;
     return n;
   }
   bool Shown(GameObject* o) { return o && o->activeInHierarchy(); }

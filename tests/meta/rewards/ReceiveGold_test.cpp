@@ -171,3 +171,29 @@ TEST_F(ReceiveGoldTest, NoThanksClosesWithoutGoldAndShowsTheCounterOnlyWhenEnter
 
 }  // namespace
 }  // namespace lp
+
+namespace lp {
+namespace {
+
+TEST_F(ReceiveGoldTest, Screens) {
+  if (!std::getenv("LP_REWARDS_SHOTS")) GTEST_SKIP() << "set LP_REWARDS_SHOTS to a folder to look at the popup";
+  OpenFromCounter();
+  Seconds(0.5f);
+  Shot("receive_wait.png");
+  ASSERT_TRUE(Tap("Bg/Btn_Receive_Video"));
+  ASSERT_TRUE(RunUntil([this] { return FlightUnderPopup(); }, 2));
+  Seconds(0.4f);
+  Shot("receive_flight.png");
+  RunUntil([this] { return !Shown(UIType::Tips_ReceiveGoldView); }, 6);
+  TearDown();
+  SetUp();
+  OpenFromMenu();
+  hostSettings().watchVideo = false;
+  ASSERT_TRUE(Tap("Bg/Btn_Receive_Video"));
+  ASSERT_TRUE(RunUntil([this] { return PopupShown(); }, 3));
+  ConfirmPopup();
+  Shot("receive_closed_early.png");
+}
+
+}  // namespace
+}  // namespace lp

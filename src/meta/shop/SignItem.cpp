@@ -60,6 +60,8 @@ void SignItem::FindChildren() {
   txt_Recived = text("txt_Recived");
   if (GameObject* b = o->Find("Btn_Recive")) btn_Sign = b->GetComponent<Button>();
   if (btn_Sign) btn_Sign->AddListener([this] { OnBtnClick(); });
+  // A tap anywhere on the card counts as well: a later or claimed day answers with its message.
+  if (auto* card = o->GetComponent<Button>()) card->AddListener([this] { OnBtnClick(); });
 }
 
 void SignItem::SetData(int goldNum, int day) {

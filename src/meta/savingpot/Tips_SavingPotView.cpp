@@ -7,6 +7,7 @@
 
 #include "cooking/toolkit/TweenEffect.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/ObjectTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -102,7 +103,19 @@ bool Tips_SavingPotView::IsFull() const {
   return Bag() && Bag()->SavingPotGoldNum() >= Bag()->SavingPotCurrentLevelGoldMaxLimit();
 }
 
-void Tips_SavingPotView::SetIsFull(bool full) { SetShown(trans_Full, full); }
+void Tips_SavingPotView::SetIsFull(bool full) {
+  SetShown(trans_Full, full);
+  if (!trans_Full) return;
+  if (full && !(tween_FullGlow && tween_FullGlow->IsActive())) {
+    tween_FullGlow = DOLocalRotate(trans_Full, {0, 0, -360}, kGlowTurnSeconds)
+                         ->SetEase(Ease::Linear)
+                         ->SetLoops(-1, LoopType::Incremental)
+                         ->SetTarget(trans_Full);
+  } else if (!full && tween_FullGlow) {
+    tween_FullGlow->Kill();
+    tween_FullGlow.reset();
+  }
+}
 
 // ---- showing -----------------------------------------------------------------
 

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
 #include "shell/UIBaseComponent.h"
 
 namespace lp {
@@ -31,6 +32,7 @@ class Tips_SavingPotView : public UIBaseComponent {
   static constexpr int kVideoClosedText = 10072;  // err_AdsCloseCanNotReciveGold
   // The new balance stays on the gold display this long after the coins land, seconds.
   static constexpr float kBalanceHoldSeconds = 0.6f;
+  static constexpr float kGlowTurnSeconds = 14;  // one turn of the full mark's rays
 
   GameObject *trans_Bg = nullptr, *trans_Pregess = nullptr, *trans_Full = nullptr;
   GameObject* trans_SvaingPotLevel = nullptr;
@@ -68,6 +70,7 @@ class Tips_SavingPotView : public UIBaseComponent {
   void ShowMessage(int code);
   void OnReceiveClick();
   void OnVideoReceiveClick();
+  TweenPtr tween_FullGlow;  // the rays of "Img_Full" turn slowly while shown
 };
 
 }  // namespace lp

@@ -1,6 +1,8 @@
 // What the autoplay bot knows of the receive-gold popup and the lucky
 // turntable: take the reward when a video is offered, wait while a video, a
 // spin or the coins run, and always leave again.
+#include <cmath>
+
 #include "app/Autoplay.h"
 #include "app/bot/BotSkills.h"
 #include "engine/input/EventSystem.h"
@@ -37,9 +39,12 @@ bool g_spunSinceTry = false;
 
 bool TriedRecently(Autoplay& bot, float at) { return bot.playTime() - at < kRetrySeconds; }
 
+// The popup's body is still popping open (or shrinking away): a tap now could miss.
+bool Moving(const GameObject* body) { return body && std::abs(body->localScale().x - 1.0f) > 1e-3f; }
+
 bool ReceiveGoldSkill(Autoplay& bot, GameObject& view) {
   auto* popup = view.GetComponent<Tips_ReceiveGoldComponent>();
-  if (!popup || !popup->canClick) return WaitABit(bot);
+  if (!popup || !popup->canClick || Moving(popup->trans_Bg)) return WaitABit(bot);
   if (popup->hadVideo() && !TriedRecently(bot, g_receiveTriedAt) && Touchable(bot, popup->btn_Video)) {
     g_receiveTriedAt = bot.playTime();
     return bot.TapObject(popup->btn_Video);
@@ -53,7 +58,7 @@ bool TurntableSkill(Autoplay& bot, GameObject& view) {
   auto* popup = view.GetComponent<Tips_TurntableComponent>();
   if (!popup) return WaitABit(bot);
   if (popup->tween_Turn) g_spunSinceTry = true;
-  if (!popup->canClick) return WaitABit(bot);  // a video, a spin or the coins
+  if (!popup->canClick || Moving(popup->trans_Bg)) return WaitABit(bot);  // a video, a spin or the coins
   bool refused = TriedRecently(bot, g_spinTriedAt) && !g_spunSinceTry;
   if (!popup->OnDownTimerState() && !refused && Touchable(bot, popup->btn_Start)) {
     g_spinTriedAt = bot.playTime();

@@ -56,7 +56,7 @@ TEST_F(ReceiveGoldTest, FromTheCounterAWatchedVideoPaysFifteenThroughTheCoinFlig
   Seconds(0.35f);  // the press effect
   ASSERT_TRUE(game->host().videoShowing());
   EXPECT_EQ(HostCalls("had_Ads_Video"), asked) << "from the counter the video starts without asking";
-  EXPECT_EQ(bag().LastReceiveGoldTimeStamp(), Now()) << "written as the video starts";
+  EXPECT_TRUE(JustNow(bag().LastReceiveGoldTimeStamp())) << "written as the video starts";
   EXPECT_FALSE(Popup()->hadVideo());
 
   ASSERT_TRUE(RunUntil([this] { return FlightUnderPopup(); }, 1.5f));
@@ -82,7 +82,7 @@ TEST_F(ReceiveGoldTest, AVideoClosedEarlyStillStartsTheCountersPauseAndLeavesOnl
     ASSERT_TRUE(Tap("Bg/Btn_Receive_Video"));
     ASSERT_TRUE(RunUntil([this] { return PopupShown(); }, 3));
     EXPECT_EQ(PopupText(), LanguageComponent::GetMultilingual(10072));
-    EXPECT_EQ(bag().LastReceiveGoldTimeStamp(), Now());
+    EXPECT_TRUE(JustNow(bag().LastReceiveGoldTimeStamp()));
     EXPECT_FALSE(Popup()->canClick) << "until the message is confirmed";
     ConfirmPopup();
     EXPECT_TRUE(Popup()->canClick);

@@ -63,6 +63,11 @@ class RewardsFixture : public GameFixture {
   DesktopHostSettings& hostSettings() { return game->host().settings(); }
   MainViewComponnent* Counter() { return ui().GetView<MainViewComponnent>(UIType::MainView); }
   int64_t Now() { return SystemTimeHelper::DeviceNow(); }
+  // A time stamp the game wrote a moment ago (the device clock may have ticked since).
+  bool JustNow(int64_t stamp) {
+    int64_t now = Now();
+    return stamp <= now && stamp >= now - 2;
+  }
 
   // Runs frames until `done` holds or `limit` seconds pass; true when it held.
   bool RunUntil(const std::function<bool()>& done, float limit) {

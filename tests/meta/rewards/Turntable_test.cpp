@@ -162,7 +162,7 @@ TEST_F(TurntableTest, ASpinLandsInTheDrawnSectorPaysItsGoldAndStartsTheRest) {
     EXPECT_TRUE(StopsIn(Wheel()->WheelAngle(), s)) << Wheel()->WheelAngle();
     EXPECT_FALSE(SpinSound());
     EXPECT_EQ(bag().Gold(), gold + s.ReviveGoldNum) << "credited as the coins start";
-    EXPECT_EQ(bag().UserLastTurntableTimer(), Now());
+    EXPECT_TRUE(JustNow(bag().UserLastTurntableTimer()));
     EXPECT_TRUE(Counting());
     EXPECT_FALSE(AdsIcon());
     Frames(1);
@@ -230,7 +230,7 @@ TEST_F(TurntableTest, TheZeroSectorGivesOneFreeTurnThenStartsTheRestWithoutGold)
   WaitSpinEnd();
   EXPECT_TRUE(StopsIn(Wheel()->WheelAngle(), zero)) << Wheel()->WheelAngle();
   EXPECT_EQ(bag().Gold(), gold);
-  EXPECT_EQ(bag().UserLastTurntableTimer(), Now());
+  EXPECT_TRUE(JustNow(bag().UserLastTurntableTimer()));
   EXPECT_TRUE(Counting());
   Frames(1);
   EXPECT_EQ(TimerText(), "3:00");

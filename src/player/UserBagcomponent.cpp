@@ -1,6 +1,7 @@
 #include "player/UserBagcomponent.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -174,17 +175,30 @@ int32_t UserBagcomponent::SavingPotCurrentLevelGoldMaxLimit() const {
   }
 }
 
+namespace {
+// Pot sums are added in 64 bits and held at the 32-bit top, so a damaged save
+// (an overflow near the limit) cannot wrap into a negative pot.
+int32_t SaturatingAdd(int64_t a, int64_t b) {
+  return static_cast<int32_t>(std::clamp<int64_t>(a + b, INT32_MIN, INT32_MAX));
+}
+}  // namespace
+
 void UserBagcomponent::AddSavingPotGold(int32_t goldNum, bool isResiveAdd) {
   if (savePotLevel_ > 3) return;
+  if (goldNum < 0) {  // payments are never negative: taking coins out of the pot is not a payment
+    Log::LogErr(fmt::format("存钱罐不能存入负数金币: {0}", goldNum));
+    return;
+  }
   const int32_t cap = SavingPotCurrentLevelGoldMaxLimit();
-  if (savingPotGold_ + goldNum > cap) {
-    savingPotOverflow_ += savingPotGold_ + goldNum - cap;
+  const int64_t total = int64_t{savingPotGold_} + goldNum;
+  if (total > cap) {
+    savingPotOverflow_ = SaturatingAdd(savingPotOverflow_, total - cap);
     savingPotGold_ = cap;
   } else {
-    savingPotGold_ += goldNum;
+    savingPotGold_ = static_cast<int32_t>(total);
   }
   if (!isResiveAdd) {
-    savingPotAllGold_ += goldNum;
+    savingPotAllGold_ = SaturatingAdd(savingPotAllGold_, goldNum);
     SaveGameDataHelper::SaveUerSavingPotAllGoldNun();
   }
   SaveGameDataHelper::SaveUserSavingPotGoldNum();

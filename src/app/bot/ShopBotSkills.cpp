@@ -23,8 +23,9 @@
 namespace lp::app {
 namespace {
 
-// What the bot did during the current visit of a view (a gap of more than a
-// second without seeing the view starts a new visit).
+// What the bot did during the current visit of a view. A message popup over
+// the view (no video, say) hides it for a moment; a gap of more than five
+// seconds without seeing the view starts a new visit.
 struct Visit {
   float lastSeen = -10;
   std::set<int> videosTried;
@@ -41,7 +42,7 @@ bool WaitedTooLong(Autoplay& bot, Visit& visit) {
 Visit& CurrentVisit(Autoplay& bot, const std::string& view) {
   static std::map<std::string, Visit> visits;
   Visit& v = visits[view];
-  if (bot.playTime() - v.lastSeen > 1.0f) v = Visit{};
+  if (bot.playTime() - v.lastSeen > 5.0f) v = Visit{};
   v.lastSeen = bot.playTime();
   return v;
 }

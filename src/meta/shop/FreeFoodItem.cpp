@@ -121,6 +121,8 @@ void FreeFoodItem::SetState(FreeItemState value) {
   if (value == FreeItemState::CanPlayerVideo && txt_VedeoInfo && info)
     txt_VedeoInfo->SetText(fmt::format("{}/{}", info->Count, info->LimitCount));
   if (value == FreeItemState::DownTimer) FreshTimerText();
+  // The card's video badge (optional) is only a promise while videos still count.
+  if (GameObject* tag = gameObject()->Find("Img_VideoTag")) tag->SetActive(value != FreeItemState::HadRecive && value != FreeItemState::CanRecive);
   if (GameObject* t = gameObject()->Find("Btn_FoodItem_CanRecive/txt_CanRecive"))
     if (auto* label = t->GetComponent<Text>()) label->SetText(LanguageComponent::GetMultilingual(kReciveText));
   if (GameObject* t = gameObject()->Find("Btn_FoodItem_HadRecive/txt_HadRecive"))

@@ -125,6 +125,7 @@ TEST_P(FreeFoodClaimTest, AClaimUnlocksTheDishOrPaysItsPrice) {
   EXPECT_TRUE(Bag()->UserIsUnLockFoodId(10));
   EXPECT_EQ(Card(10)->state, FreeItemState::HadRecive);
   EXPECT_TRUE(Active(Card(10)->tran_HadRecive));
+  Shot("popup_claimed.png");
   EXPECT_TRUE(Record(10).HadRecive);
   EXPECT_EQ(game->engine().prefs().GetString("10"), GetParam().unlockedBefore ? "10,8,8,True,0" : "10,8,8,True,0");
   GameObject* counter = ui().Get(UIType::UITips_FreeFoodView)->Find("CurrencyBg_Img");
@@ -258,8 +259,11 @@ TEST_F(FreeFoodTest, TheShopShowsTheCardsAndAClaimFliesIntoTheShop) {
   ev.PointerUp({200, 400});
   Seconds(0.5f);
   const int before = Bag()->Gold();
+  Shot("shop_freefood.png");
   ASSERT_TRUE(TapPath(std::string(kShopCards) + "/PiSha/Btn_FoodItem_CanRecive"));
   Seconds(0.4f);
+  Seconds(0.5f);
+  Shot("shop_freefood_gold.png");
   EXPECT_EQ(Bag()->Gold(), before + Price(16));
   EXPECT_TRUE(Shop()->inRecveGold);
   ASSERT_TRUE(RunUntil([this] { return !Shop()->inRecveGold; }, 6));

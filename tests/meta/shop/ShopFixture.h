@@ -3,6 +3,7 @@
 // free-food popup: opens them through the counter's buttons and reads their
 // parts by path.
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -116,6 +117,10 @@ class ShopFixture : public GameFixture {
     SystemTimeHelper::SetClockOffset(noon - real);
   }
   static int Price(int dish) { return ReadExcelHelper::Instacne->GetFoodDataPriceByFoodDataId(dish); }
+  // Writes a screenshot when LP_SHOP_SHOTS names a folder (for looking at, not asserting).
+  void Shot(const std::string& name) {
+    if (const char* dir = std::getenv("LP_SHOP_SHOTS")) game->engine().Screenshot(std::string(dir) + "/" + name);
+  }
   static bool Active(const Component* c) { return c && c->gameObject()->activeSelf(); }
 };
 

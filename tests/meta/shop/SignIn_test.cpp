@@ -77,6 +77,8 @@ TEST_F(SignInTest, FirstStartOffersDayOneAndItsFifteenGoldFlyIn) {
   EXPECT_TRUE(Active(Day(1)->txt_Recived));
   EXPECT_FALSE(Active(Day(1)->btn_Sign));
   EXPECT_LT(Day(1)->img_Check->fillAmount, 1.0f) << "the check fills over a second";
+  Seconds(0.3f);
+  Shot("shop_claiming.png");
   EXPECT_TRUE(CalendarShown());
   ASSERT_TRUE(RunUntil([this] { return !Shop()->inRecveGold; }, 6));
   EXPECT_EQ(CurrencyText(), std::to_string(before + 15));
@@ -168,6 +170,7 @@ TEST_P(RefusedDayTest, ALockedOrClaimedDaySaysWhy) {
   ASSERT_TRUE(PopupShown());
   EXPECT_EQ(PopupText(), Msg(GetParam().text));
   ConfirmPopup();
+  Shot("shop_signed_" + std::to_string(GetParam().lastDay) + ".png");
   EXPECT_EQ(Gold(), before);
   EXPECT_EQ(Bag()->UserLastSignDay(), GetParam().lastDay);
   EXPECT_EQ(Day(GetParam().lastDay + 1)->ItemType(), SignType::Achieve) << "today's day is still there";
@@ -237,6 +240,7 @@ TEST_F(SignInTest, TheGoogleLineShowsNoFreeFoodAndAnEmptyShopSaysComeBack) {
   ASSERT_NE(empty, nullptr);
   EXPECT_TRUE(empty->activeSelf());
   EXPECT_EQ(empty->Find("txt_Empty")->GetComponent<Text>()->text, Msg(10041));
+  Shot("shop_empty.png");
 }
 
 }  // namespace

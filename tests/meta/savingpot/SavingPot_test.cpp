@@ -130,6 +130,7 @@ TEST_F(SavingPotTest, VideoEmptyingsCarryTheOverflowAndTheThirdEndsThePotForGood
   OpenPot();
   EXPECT_EQ(PotText(), "80/30");
   EXPECT_EQ(ShownLevel(), 2);
+  Shot("pot_level2.png");
   int gold = bag().Gold();
   ASSERT_TRUE(TapPot("Btn_Receive_Video"));
   Seconds(0.5f);
@@ -141,6 +142,7 @@ TEST_F(SavingPotTest, VideoEmptyingsCarryTheOverflowAndTheThirdEndsThePotForGood
   EXPECT_EQ(bag().Gold(), gold + 100);
   EXPECT_EQ(PotText(), "50/100");
   EXPECT_EQ(ShownLevel(), 3);
+  Shot("pot_level3.png");
 
   // Back at the counter, a payment fills level 3.
   ASSERT_TRUE(TapPot("Btn_Close"));

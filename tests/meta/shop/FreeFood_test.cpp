@@ -237,6 +237,20 @@ TEST_F(FreeFoodTest, ClosingReturnsToWhereThePopupWasOpened) {
   EXPECT_TRUE(ui().IsShown(UIType::MenuView));
 }
 
+TEST_F(FreeFoodTest, TheChineseLineAsksForInterstitialsAfterTheClaimAndOnLeaving) {
+  OpenShop();
+  ASSERT_TRUE(TapDay(1));
+  Seconds(0.8f);
+  EXPECT_EQ(HostCalls("showInterstitial|signin"), 0) << "not before the check has filled";
+  ASSERT_TRUE(RunUntil([this] { return !CalendarShown(); }, 3));
+  EXPECT_EQ(HostCalls("showInterstitial|signin"), 1);
+  EXPECT_TRUE(Shop()->shoppingFreeFoodComponent->gameObject()->activeInHierarchy()) << "free food stays";
+  ASSERT_TRUE(RunUntil([this] { return !Shop()->inRecveGold; }, 6));
+  EXPECT_EQ(HostCalls("showInterstitial|shop"), 0);
+  CloseShop();
+  EXPECT_EQ(HostCalls("showInterstitial|shop"), 1);
+}
+
 // The shop's free-food section: the same cards, paying into the shop.
 TEST_F(FreeFoodTest, TheShopShowsTheCardsAndAClaimFliesIntoTheShop) {
   Bag()->AddUserUnLockFoodId(16);

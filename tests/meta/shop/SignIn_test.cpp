@@ -85,6 +85,7 @@ TEST_F(SignInTest, FirstStartOffersDayOneAndItsFifteenGoldFlyIn) {
   EXPECT_FALSE(CurrencyGroup()->activeSelf());
   EXPECT_FALSE(CalendarShown()) << "one claim a day: the calendar goes away";
   EXPECT_EQ(Gold(), before + 15);
+  for (const auto& call : game->host().calls()) EXPECT_EQ(call.find("signin"), std::string::npos) << "Google line";
 }
 
 TEST_F(SignInTest, TheCalendarStaysAwayTheSameDayAndReturnsAfterMidnight) {

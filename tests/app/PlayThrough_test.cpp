@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/Autoplay.h"
+#include "app/bot/BotSkills.h"
 #include "data/ReadExcelHelper.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Engine.h"

@@ -41,12 +41,12 @@ TEST_F(CounterTest, AButtonPausesTheCustomersAndShutsTheGateSoASecondButtonDoesN
   EXPECT_TRUE(c->pause);
   ASSERT_TRUE(TapButton("Right/Shopping_Btn"));  // the gate is shut
   Seconds(0.5f);                                   // the press effect ends
-  // No share popup in this build: the message popup says "coming soon", once.
-  EXPECT_TRUE(Shown(UIType::Tips_Popup_View));
+  // Only the first button acted: the share popup is up, the shop is not.
+  EXPECT_TRUE(Shown(UIType::Tips_ShareView));
   EXPECT_FALSE(Shown(UIType::ShoppingView));
-  // Closing the message enters the counter again and the customers go on.
+  // Closing the popup enters the counter again and the customers go on.
   Seconds(0.6f);  // the popup's opening
-  ASSERT_TRUE(TapPath("UITips_Popup_Panel/Bg/Btn_Confirm_Mid"));
+  ASSERT_TRUE(TapPath("UITips_Share_Panel/Btn_Close"));
   EXPECT_TRUE(RunUntil([&] { return Counter()->canClick; }, 3));
   EXPECT_TRUE(Counter()->InShow());
   EXPECT_TRUE(Counter()->canClick);

@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollRect.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/PointerEvent.h"
@@ -13,14 +14,19 @@ float ScrollRect::Overflow() const {
   return std::max(0.0f, content->size().x - view->size().x);
 }
 
-// The content's left edge runs from the viewport's left edge (0) to `overflow` beyond it (1).
-float ScrollRect::horizontalNormalizedPosition() const {
-  float over = Overflow();
-  if (!content || over <= 0) return 0;
+// How far the content's left edge lies left of the viewport's left edge, in
+// the content parent's units; in bounds it runs from 0 to Overflow().
+float ScrollRect::ScrolledBy() const {
   const GameObject* view = viewport ? viewport : gameObject();
   float left = content->localPosition().x - content->size().x * content->pivot().x;
   float viewLeft = view == content->parent() ? view->localRect().x : 0;
-  return Clamp01((viewLeft - left) / over);
+  return viewLeft - left;
+}
+
+float ScrollRect::horizontalNormalizedPosition() const {
+  float over = Overflow();
+  if (!content || over <= 0) return 0;
+  return Clamp01(ScrolledBy() / over);
 }
 
 void ScrollRect::SetHorizontalNormalizedPosition(float t) {
@@ -30,7 +36,15 @@ void ScrollRect::SetHorizontalNormalizedPosition(float t) {
   content->SetAnchoredPosition({p.x - (Clamp01(t) - cur) * Overflow(), p.y});
 }
 
-void ScrollRect::Clamp() { SetHorizontalNormalizedPosition(horizontalNormalizedPosition()); }
+// Moves content dragged or thrown past either end back to that end.
+void ScrollRect::Clamp() {
+  if (!content) return;
+  float shift = ScrolledBy();
+  float inBounds = std::clamp(shift, 0.0f, Overflow());
+  if (inBounds == shift) return;
+  Vec2 p = content->anchoredPosition();
+  content->SetAnchoredPosition({p.x + (shift - inBounds), p.y});
+}
 
 void ScrollRect::OnBeginDrag(PointerEvent&) {
   dragging_ = true;

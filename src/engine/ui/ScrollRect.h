@@ -28,6 +28,7 @@ class ScrollRect : public Component {
 
  private:
   float Overflow() const;  // how far the content can move (>= 0)
+  float ScrolledBy() const;
   void Clamp();
   bool dragging_ = false;
   float velocity_ = 0;     // design px per second

@@ -133,23 +133,6 @@ void ShoppingViewComponent::LayoutStrip() {
   if (emptyTips_) emptyTips_->SetActive(!any);
 }
 
-void ShoppingViewComponent::LateUpdate(float) { KeepStripInView(); }
-
-// The strip's left end stays between the viewport's left edge (the start) and
-// the point where its right end meets the viewport's right edge.
-void ShoppingViewComponent::KeepStripInView() {
-  if (!trans_Content || !trans_Content->parent()) return;
-  GameObject* viewport = trans_Content->parent();
-  const float viewLeft = viewport->localRect().x;
-  const float over = std::max(0.0f, trans_Content->size().x - viewport->size().x);
-  const Vec3 p = trans_Content->localPosition();
-  const float left = p.x - trans_Content->size().x * trans_Content->pivot().x;
-  const float kept = std::clamp(left, viewLeft - over, viewLeft + 1);
-  if (kept == left) return;
-  trans_Content->SetLocalPosition({p.x + (kept - left), p.y, p.z});
-  if (scrollRect) scrollRect->StopMovement();
-}
-
 void ShoppingViewComponent::OnSignFinished() {
   SetCanSign(false);
   if (GameConst::Is_OnLine_Chinese() && AndroidAdsComponent::Instan)

@@ -39,7 +39,6 @@ class ShoppingViewComponent : public UIBaseComponent {
   void InitViewInfo() override;
   void OnFresh() override;
   void OnClose() override;
-  void LateUpdate(float dt) override;
 
   // Shows the calendar (true) or hides it (false); the free-food section
   // shows on the Chinese line either way.
@@ -53,7 +52,6 @@ class ShoppingViewComponent : public UIBaseComponent {
  private:
   void ShowFreeFood(bool show);
   void LayoutStrip();
-  void KeepStripInView();
   void OnSignFinished();
   GameObject* currencyGroup_ = nullptr;  // "CurrencyBg_Img"
   GameObject* emptyTips_ = nullptr;      // "Scroll_Panel/Viewport/Empty_Tips": shown when the strip is empty

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -208,6 +209,10 @@ void DesktopHost::FinishVideo(bool watched) {
 std::string DesktopHost::GalleryFolder() const {
   std::string home = Env("HOME");
   std::string pictures = settings_.picturesDir;
+  // Headless runs (tests, the bot) keep their pictures in the data folder
+  // rather than in the user's own pictures.
+  if (pictures.empty() && headless_ && Engine::Current() && !Engine::Current()->config().dataDir.empty())
+    pictures = Engine::Current()->config().dataDir + "/Pictures";
   if (pictures.empty()) pictures = Env("XDG_PICTURES_DIR");
   if (pictures.empty()) pictures = PicturesFromUserDirs(home);
   if (pictures.empty() && !home.empty()) pictures = home + "/Pictures";

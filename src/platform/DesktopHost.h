@@ -38,7 +38,9 @@ struct DesktopHostSettings {
   std::map<std::string, bool> switches;  // absent keys are on
   std::string timeUrl;
   std::string storeUrl = "https://play.google.com/store/apps/details?id=com.mirabelt.lanternpantryvale.free";
-  std::string picturesDir;  // "" = $XDG_PICTURES_DIR, the user-dirs file, or ~/Pictures
+  // "" = (headless runs) the data folder's "Pictures"; otherwise
+  // $XDG_PICTURES_DIR, the user-dirs file's pictures folder, or ~/Pictures.
+  std::string picturesDir;
   // Reads a settings file; a bad file logs and keeps the defaults.
   static DesktopHostSettings Load(const std::string& path);
 };

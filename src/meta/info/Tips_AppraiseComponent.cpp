@@ -34,6 +34,7 @@ void Tips_AppraiseComponent::InitViewInfo() {
 
 void Tips_AppraiseComponent::OnFresh() {
   canClick = false;
+  waitingForHost_ = false;
   if (!mainViewComponnent) mainViewComponnent = UIComponent::Instan->GetView<MainViewComponnent>(UIType::MainView);
   if (mainViewComponnent && mainViewComponnent->InShow()) {
     mainViewComponnent->MarkNotShown();
@@ -64,7 +65,9 @@ void Tips_AppraiseComponent::OnFiveStars() {
   if (!AndroidAdsComponent::Instan) return;
   // The host's own rating page; until it reports back, closing stays possible.
   canClick = true;
+  waitingForHost_ = true;
   AndroidAdsComponent::Instan->UserAppraise([this] {
+    waitingForHost_ = false;
     MarkAppraised();
     if (InShow()) CloseView();  // the player may have closed it meanwhile
   });

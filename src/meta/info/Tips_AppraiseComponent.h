@@ -17,6 +17,8 @@ class Tips_AppraiseComponent : public UIBaseComponent {
   void CloseView();
 
   bool CanClick() const { return canClick; }
+  // Five stars on the Chinese line: the host's own rating is open.
+  bool WaitingForHost() const { return waitingForHost_; }
 
  private:
   void OnFiveStars();
@@ -28,6 +30,7 @@ class Tips_AppraiseComponent : public UIBaseComponent {
   Button* btn_Close = nullptr;
   bool canClick = false;
   MainViewComponnent* mainViewComponnent = nullptr;
+  bool waitingForHost_ = false;
 };
 
 }  // namespace lp

@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 // Message codes the game's code names (ErrorCode and the few used directly).
 constexpr int32_t kMessageCodes[] = {10000, 10001, 10002, 10021, 10022, 10023, 10024, 10026,
                                      10028, 10029, 10030, 10031, 10034, 10041, 10047, 10048,
-                                     10049, 10053, 10054, 10071, 10072, 10081, 10082};
+                                     10049, 10053, 10054, 10071, 10072, 10081, 10082, 10090, 10091};
 // Sound ids the game's code plays.
 constexpr int32_t kSoundIds[] = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
                                  22, 23, 24, 25, 26, 27, 29, 30, 31, 32, 34, 35, 37, 38, 39, 40, 41, 42, 43, 44};

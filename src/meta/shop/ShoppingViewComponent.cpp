@@ -27,7 +27,8 @@
 namespace lp {
 
 namespace {
-constexpr int kComeBackTomorrowText = 10041;
+constexpr int kNothingTodayText = 10090;     // the empty shop after today's claim
+constexpr int kWeekCompleteText = 10091;    // the empty shop once all seven days are claimed
 }
 
 void ShoppingViewComponent::InitViewInfo() {
@@ -68,7 +69,9 @@ void ShoppingViewComponent::OnFresh() {
   if (txt_Currency && bag) txt_Currency->SetText(bag->GoldString());
   if (currencyGroup_) currencyGroup_->SetActive(false);
   if (emptyTips_)
-    if (auto* t = emptyTips_->GetComponentInChildren<Text>(true)) t->SetText(LanguageComponent::GetMultilingual(kComeBackTomorrowText));
+    if (auto* t = emptyTips_->GetComponentInChildren<Text>(true))
+      t->SetText(LanguageComponent::GetMultilingual(bag && bag->UserLastSignDay() > 6 ? kWeekCompleteText
+                                                                                       : kNothingTodayText));
   const long long show = ++showCount_;
   std::weak_ptr<GameObject> self = gameObject()->weak();
   if (bag && bag->UserLastSignDay() > 6) {

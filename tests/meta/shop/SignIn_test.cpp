@@ -240,8 +240,14 @@ TEST_F(SignInTest, TheGoogleLineShowsNoFreeFoodAndAnEmptyShopSaysComeBack) {
   GameObject* empty = ui().Get(UIType::ShoppingView)->Find("Scroll_Panel/Viewport/Empty_Tips");
   ASSERT_NE(empty, nullptr);
   EXPECT_TRUE(empty->activeSelf());
-  EXPECT_EQ(empty->Find("txt_Empty")->GetComponent<Text>()->text, Msg(10041));
+  EXPECT_EQ(empty->Find("txt_Empty")->GetComponent<Text>()->text, Msg(10090));
   Shot("shop_empty.png");
+  // Once the whole week is claimed the empty shop says so.
+  CloseShop();
+  Bag()->SetUserLastSignDay(7);
+  OpenShop();
+  EXPECT_TRUE(empty->activeSelf());
+  EXPECT_EQ(empty->Find("txt_Empty")->GetComponent<Text>()->text, Msg(10091));
 }
 
 }  // namespace

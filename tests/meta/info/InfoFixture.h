@@ -2,6 +2,7 @@
 // A headless game for the about, rating, notice and share popups: the desktop
 // host says "no tutorial", the line is chosen by the test class.
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -18,16 +19,11 @@
 #include "support/GameFixture.h"
 #include "support/TestSupport.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include <dlfcn.h>
 
 namespace lp::test {
 
 class InfoFixture : public GameFixture {
- private:
-  bool drawing_ = false;
-
  protected:
   virtual std::string Line() const { return "google"; }
   virtual std::string Lang() const { return "en"; }
@@ -40,25 +36,35 @@ class InfoFixture : public GameFixture {
     return o;
   }
 
-  // Starts drawing (a capture needs it). The system's GL driver keeps a few
-  // of its own allocations past its context when it starts and stops more than
-  // once in a process; they are not ours, so leak checking looks away from them.
+  // Starts drawing (a capture needs it) and keeps the system's GL driver
+  // loaded for the rest of the process. The driver keeps a few allocations of
+  // its own when a context starts and stops more than once; kept loaded, its
+  // frames have names and the test binary's leak suppressions can name them.
   void StartVideo() {
-    WithoutLeakChecks([this] { game->engine().Render(); });
-    drawing_ = true;
+    game->engine().Render();
+    PinGraphicsDriver();
   }
-  void TearDown() override {
-    if (drawing_) WithoutLeakChecks([this] { GameFixture::TearDown(); });
-    else GameFixture::TearDown();
+  static void PinGraphicsDriver() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+      auto slash = line.find('/');
+      if (slash == std::string::npos) continue;
+      std::string path = line.substr(slash);
+      for (const char* part : {"/dri/", "libEGL", "libGL", "libglapi", "libLLVM", "libgallium"})
+        if (path.find(part) != std::string::npos) {
+          dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+          break;
+        }
+    }
   }
-  static void WithoutLeakChecks(const std::function<void()>& fn) {
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_disable();
-#endif
-    fn();
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_enable();
-#endif
+
+  // Writes a screenshot when LP_INFO_SHOTS names a folder (for looking at, not asserting).
+  void Shot(const std::string& name) {
+    if (const char* dir = std::getenv("LP_INFO_SHOTS")) {
+      game->engine().Screenshot(std::string(dir) + "/" + name);
+      PinGraphicsDriver();
+    }
   }
 
   UIComponent& ui() { return *UIComponent::Instan; }

@@ -58,6 +58,7 @@ TEST_F(AboutTest, OnlyAPhoneAndAnAddressReplaceTheSceneTexts) {
 
 TEST_F(AboutTest, ButtonsDialMailAndClose) {
   ShowAbout("4008001234,help@lantern.test");
+  Shot("about.png");
   ASSERT_TRUE(TapPath("UITips_AboutUs_Panel/Img_Bg/Btn_PhoneNum"));
   Seconds(kPressEffect);
   ASSERT_TRUE(TapPath("UITips_AboutUs_Panel/Img_Bg/Btn_Email"));
@@ -95,6 +96,7 @@ TEST_F(AppraiseTest, ShowingPausesTheCounterAndATapDuringTheOpenEffectIsIgnored)
 TEST_F(AppraiseTest, FiveStarsOnTheGoogleLineOpensTheStoreAndIsSaved) {
   ShowRating();
   Seconds(kOpenEffect);
+  Shot("rating_en.png");
   ASSERT_TRUE(TapRating("Btn_Five"));
   Seconds(kPressEffect);
   EXPECT_TRUE(UserBagcomponent::UserHasAppraise());
@@ -139,6 +141,7 @@ TEST_F(ChineseAppraiseTest, FiveStarsWaitsForTheHostsRating) {
   auto* counter = OpenCounter();
   ui().ShowByKey(UIType::Tips_AppraiseView);
   Seconds(kOpenEffect);
+  Shot("rating_zh.png");
   SilentHost silent;
   HostBridge::SetCurrent(&silent);
   ASSERT_TRUE(TapPath("UITips_Appraise_Panel/Img_Mask/Bg/Btn_Five"));
@@ -164,7 +167,9 @@ TEST_F(NoticeTest, TheNoticeShowsFirstAndGivesWayToTheHomePageAfterTwoAndAHalfSe
   Frames(1);
   EXPECT_TRUE(Shown(UIType::UITips_Copyright_Panel));
   EXPECT_FALSE(Shown(UIType::HomeView));
-  Seconds(2.3f);
+  Seconds(1);
+  Shot("notice.png");
+  Seconds(1.3f);
   EXPECT_TRUE(Shown(UIType::UITips_Copyright_Panel));
   EXPECT_FALSE(Shown(UIType::HomeView));
   Seconds(0.3f);

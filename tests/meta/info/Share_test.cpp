@@ -14,6 +14,12 @@
 #include "player/SaveDataType.h"
 #include "shell/GameConst.h"
 
+// The system's GL driver (pinned by InfoFixture::StartVideo) keeps some of its
+// own allocations across contexts; they are not the game's.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:swrast_dri.so\nleak:libgallium\nleak:libEGL_mesa.so\nleak:libGLX_mesa.so\nleak:libLLVM\nleak:libglapi.so\n";
+}
+
 namespace lp {
 namespace {
 
@@ -84,7 +90,10 @@ TEST_F(ShareTest, TheShareButtonCapturesTheCounterWithItsLogoAndShowsThePicture)
 
 TEST_F(ShareTest, SharingWritesThePictureScansItOpensTheSheetAndHidesTheButton) {
   OpenSharePopup();
+  Shot("share_en.png");
   TapShare("Btn_Share_EN");
+  Seconds(0.4f);
+  Shot("share_saved.png");
   ASSERT_TRUE(fs::exists(PhotoPath()));
   SDL_Surface* png = IMG_Load(PhotoPath().c_str());
   ASSERT_TRUE(png) << IMG_GetError();

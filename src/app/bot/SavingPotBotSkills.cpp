@@ -1,5 +1,6 @@
 // The bot in the saving pot: it empties a full pot (with the video on levels 2
 // and 3), else closes; on the explanation page it goes on to the pot.
+#include <cmath>
 #include <string>
 
 #include "app/Autoplay.h"
@@ -31,9 +32,17 @@ bool TapIfTouchable(Autoplay& bot, const GameObject* o) {
   return hit && hit->IsChildOf(o) && bot.TapObject(o);
 }
 
+// True once the popup body has finished popping open: the pot takes clicks
+// from the start, but a button still growing moves out from under a finger
+// between its press and its release.
+bool Opened(GameObject& view) {
+  GameObject* body = view.Find("Bg");
+  return body && std::fabs(body->localScale().x - 1) < 1e-3f;
+}
+
 bool SavingPotSkill(Autoplay& bot, GameObject& view) {
   auto* pot = view.GetComponent<Tips_SavingPotView>();
-  if (!pot || !pot->canClick) {
+  if (!pot || !pot->canClick || !Opened(view)) {
     bot.Wait(0.2f);
     return true;
   }

@@ -19,7 +19,6 @@
 #include "support/GameFixture.h"
 #include "support/TestSupport.h"
 
-#include <dlfcn.h>
 
 namespace lp::test {
 
@@ -36,34 +35,10 @@ class InfoFixture : public GameFixture {
     return o;
   }
 
-  // Starts drawing (a capture needs it) and keeps the system's GL driver
-  // loaded for the rest of the process. The driver keeps a few allocations of
-  // its own when a context starts and stops more than once; kept loaded, its
-  // frames have names and the test binary's leak suppressions can name them.
-  void StartVideo() {
-    game->engine().Render();
-    PinGraphicsDriver();
-  }
-  static void PinGraphicsDriver() {
-    std::ifstream maps("/proc/self/maps");
-    std::string line;
-    while (std::getline(maps, line)) {
-      auto slash = line.find('/');
-      if (slash == std::string::npos) continue;
-      std::string path = line.substr(slash);
-      for (const char* part : {"/dri/", "libEGL", "libGL", "libglapi", "libLLVM", "libgallium"})
-        if (path.find(part) != std::string::npos) {
-          dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-          break;
-        }
-    }
-  }
-
   // Writes a screenshot when LP_INFO_SHOTS names a folder (for looking at, not asserting).
   void Shot(const std::string& name) {
     if (const char* dir = std::getenv("LP_INFO_SHOTS")) {
       game->engine().Screenshot(std::string(dir) + "/" + name);
-      PinGraphicsDriver();
     }
   }
 

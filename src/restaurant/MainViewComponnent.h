@@ -64,13 +64,14 @@ class MainViewComponnent : public UIBaseComponent {
   DropFoodItem* Plate(int slot) const;
   GameObject* NullPlate(int seat) const { return nullPlates[seat]; }
   Text* GoldText() const { return txt_Currency; }
+  // True while the tutorial's first steps leave every button but the voice ones dead.
+  bool GuideBlocksButtons() const;
 
  private:
   void FindChildren();
   void BindButtons();
   void BindButton(GameObject* btn, std::function<void()> action, int sound, bool isVoice);
   void OnBtnClick(GameObject* btn, bool isVoice, int sound, std::function<void()> action);
-  bool GuideBlocksButtons() const;
   void RefreshPlates();
   void RefreshButtonsByLine();
   void RefreshSignButton();

@@ -132,8 +132,10 @@ bool RewardReady(const std::string& button, GameObject& view) {
 }
 
 // The counter's reward buttons, tried whenever their reward is ready, each at
-// most once every 20 s of play.
+// most once every 20 s of play (sharing only once).
 bool OpenReward(Autoplay& bot, GameObject& view) {
+  auto* main = view.GetComponent<MainViewComponnent>();
+  if (!main || !main->canClick || main->GuideBlocksButtons()) return false;  // a tap would do nothing
   static const char* const kButtons[] = {"Right/SignTips_Btn", "Right/Btn_SavingPot", "Left/Turntable_Btn",
                                          "Right/Btn_FreeFood", "Right/Btn_Video",     "Left/Share_Btn"};
   for (const char* path : kButtons) {

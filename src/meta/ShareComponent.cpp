@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/render/PngWriter.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
-#include "meta/info/PngEncoder.h"
 #include "shell/GameConst.h"
 #include "shell/Log.h"
 
@@ -104,6 +104,7 @@ void ShareComponent::SaveTexture2DToPhoto(const std::string& name, SaveAction co
     return;
   }
   std::vector<uint8_t> png = EncodePngRgb(currentTexture2D->width, currentTexture2D->height, currentTexture2D->rgb.data());
+  if (png.empty()) return;  // logged by the encoder
   // PNG data under a ".jpg" name: the gallery and the share sheet go by content.
   const std::string path = (fs::path(folder) / (name + ".jpg")).string();
   std::error_code ec;

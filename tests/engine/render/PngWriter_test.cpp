@@ -1,4 +1,4 @@
-// Our PNG writer, read back by SDL_image.
+// The PNG writer, read back by SDL_image.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <random>
 
-#include "meta/info/PngEncoder.h"
+#include "engine/render/PngWriter.h"
 
 namespace lp {
 namespace {
@@ -39,7 +39,7 @@ Picture Make(int w, int h, int kind) {
   return p;
 }
 
-TEST(PngEncoder, PicturesReadBackExactly) {
+TEST(PngWriter, PicturesReadBackExactly) {
   struct Case { int w, h, kind; };
   const Case cases[] = {{1, 1, 0}, {3, 2, 0}, {257, 19, 0}, {640, 60, 1}, {1580, 72, 2}, {333, 200, 2}};
   for (const Case& c : cases) {
@@ -65,7 +65,7 @@ TEST(PngEncoder, PicturesReadBackExactly) {
   }
 }
 
-TEST(PngEncoder, NoPictureGivesNoBytes) {
+TEST(PngWriter, NoPictureGivesNoBytes) {
   uint8_t px[3] = {1, 2, 3};
   EXPECT_TRUE(EncodePngRgb(0, 5, px).empty());
   EXPECT_TRUE(EncodePngRgb(5, -1, px).empty());

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "shell/ItemPool.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/ObjectTweens.h"
@@ -14,6 +13,7 @@
 #include "meta/Gold.h"
 #include "player/UserBagcomponent.h"
 #include "shell/EffectComponent.h"
+#include "shell/ItemPool.h"
 #include "shell/Log.h"
 #include "shell/SoundSystem.h"
 #include "shell/UIType.h"
@@ -33,6 +33,29 @@ Color WithAlpha(Color c, float a) {
 }  // namespace
 
 void GoldControlComponent::Awake() { FindChildren(); }
+
+GameObject* GoldControlComponent::FlyReward(int goldNum, GameObject* parent, Vec3 pos, GameObject* target,
+                                            std::function<void()> landed) {
+  GameObject* group = nullptr;
+  try {
+    group = ItemPool::GetNewItem(UIItemType::GoldGroup);
+  } catch (const std::exception& e) {
+    Log::LogErr(fmt::format("金币飞行组件缺失: {}", e.what()));
+  }
+  auto* flight = group ? group->GetComponent<GoldControlComponent>() : nullptr;
+  if (!flight || !target) {
+    Log::LogErr("金币飞行组件缺失，直接加金币");
+    if (group) ItemPool::InputPool(group);
+    if (UserBagcomponent::Instan) UserBagcomponent::Instan->AddGold(goldNum);
+    if (landed) landed();
+    return nullptr;
+  }
+  flight->OnTweenFinshEvent = [landed = std::move(landed)](int) {
+    if (landed) landed();
+  };
+  flight->SetData(goldNum, parent, pos, target, false, false, 0);
+  return group;
+}
 
 void GoldControlComponent::FindChildren() {
   if (found_) return;

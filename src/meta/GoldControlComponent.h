@@ -7,7 +7,7 @@
 // OnTweenFinshEvent gets its index and the group goes back to the pool.
 //
 // Callers take a group from the pool ("UI/Item/GoldGroup"), set
-// OnTweenFinshEvent, then call SetData.
+// OnTweenFinshEvent, then call SetData; popups use FlyReward, which does all three.
 #include <array>
 #include <functional>
 #include <vector>
@@ -57,6 +57,14 @@ class GoldControlComponent : public Component {
   // pos is a world position; target is the gold counter's object.
   void SetData(int goldcount, GameObject* parent, Vec3 pos, GameObject* target, bool isShowEnterTween,
                bool isShowEffect, int index);
+
+  // A popup's reward: goldNum coins from the world position pos into the gold
+  // counter `target`, parented to `parent`, without the entry animation or
+  // the star effect; `landed` runs when they arrive. Without a gold group or
+  // a target the gold is credited at once (logged) and `landed` runs at once.
+  // Returns the flying group, or null.
+  static GameObject* FlyReward(int goldNum, GameObject* parent, Vec3 pos, GameObject* target,
+                               std::function<void()> landed);
 
   // Coins of the current reward not yet launched (moveIndex + 1).
   int CoinsWaiting() const { return moveIndex + 1; }

@@ -25,6 +25,20 @@ class BannerCycleTest : public test::ChineseLineFixture {
     }
     return false;
   }
+  // The banner calls since the mark, joined by spaces (the game's other host
+  // calls, such as the home page's interstitial, go on meanwhile).
+  std::string BannerCallsSinceMark() {
+    std::string all = CallsSinceMark(), banner;
+    size_t start = 0;
+    while (start < all.size()) {
+      size_t end = all.find(' ', start);
+      if (end == std::string::npos) end = all.size();
+      std::string call = all.substr(start, end - start);
+      if (call.find("Banner") != std::string::npos) banner += (banner.empty() ? "" : " ") + call;
+      start = end + 1;
+    }
+    return banner;
+  }
   // The user closes the banner for the n-th time; the host reports the count.
   void UserClosesBanner(int n) {
     game->host().Reply("On_CloseBannerComplete", std::to_string(n));
@@ -88,7 +102,7 @@ TEST_F(BannerCycleTest, AThirdCloseSwitchesBannersOffForTheRun) {
   banner().ShowBanner();
   banner().CloseBanner(1);
   Advance(60);
-  EXPECT_EQ(CallsSinceMark(), "");
+  EXPECT_EQ(BannerCallsSinceMark(), "");
 }
 
 TEST_F(BannerCycleTest, AClosingStepViewFreezesTheTimersUntilTheNextShow) {
@@ -99,7 +113,7 @@ TEST_F(BannerCycleTest, AClosingStepViewFreezesTheTimersUntilTheNextShow) {
   EXPECT_FALSE(BannerShown());
   Mark();
   Advance(60);
-  EXPECT_EQ(CallsSinceMark(), "");
+  EXPECT_EQ(BannerCallsSinceMark(), "");
   banner().ShowBanner();  // the next step view: 15 s of show time left
   EXPECT_TRUE(BannerShown());
   Advance(14.5f);
@@ -116,7 +130,7 @@ TEST_F(BannerCycleTest, ShowingDuringAHiddenPhaseOnlyResumesItsCountdown) {
   Advance(30);
   Mark();
   banner().ShowBanner();
-  EXPECT_EQ(CallsSinceMark(), "") << "the hidden phase goes on first";
+  EXPECT_EQ(BannerCallsSinceMark(), "") << "the hidden phase goes on first";
   EXPECT_TRUE(banner().start_DownHidleTimer);
   Advance(3.5f);
   EXPECT_FALSE(BannerShown());

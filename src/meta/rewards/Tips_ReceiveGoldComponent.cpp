@@ -26,7 +26,6 @@
 namespace lp {
 
 namespace {
-constexpr const char* kGoldGroupPath = "UI/Item/GoldGroup";
 
 void ShowMessage(int code, std::function<void()> confirm) {
   TipsSystem::ShowTips(LanguageComponent::GetMultilingual(code), TipsPopUpType::OneConfrimButton, false, "",
@@ -157,13 +156,6 @@ void Tips_ReceiveGoldComponent::PlayVideo() {
 void Tips_ReceiveGoldComponent::ReciveGoldEffect(int gold) {
   SetCurrencyShown(true);
   WriteCurrency();
-  GameObject* group = nullptr;
-  try {
-    group = ItemPool::GetNewItem(kGoldGroupPath);
-  } catch (const std::exception& e) {
-    Log::LogErr(fmt::format("金币飞行组件缺失: {}", e.what()));
-  }
-  auto* flight = group ? group->GetComponent<GoldControlComponent>() : nullptr;
   long long showing = showing_;
   auto landed = [this, showing] {
     if (showing != showing_) return;
@@ -172,15 +164,8 @@ void Tips_ReceiveGoldComponent::ReciveGoldEffect(int gold) {
     WriteCurrency();
     Invoke("DelayHIdleCurrencyShow", kHideCurrencyDelay);
   };
-  if (!flight || !txt_Currency) {
-    // Without the coins the gold still arrives; the popup closes as usual.
-    if (auto* bag = UserBagcomponent::Instan) bag->AddGold(gold);
-    landed();
-    return;
-  }
-  flight_ = group;
-  flight->OnTweenFinshEvent = [landed](int) { landed(); };
-  flight->SetData(gold, gameObject(), Vec3{0, 0, 0}, txt_Currency->gameObject(), false, false, 0);
+  flight_ = GoldControlComponent::FlyReward(gold, gameObject(), Vec3{0, 0, 0},
+                                            txt_Currency ? txt_Currency->gameObject() : nullptr, landed);
 }
 
 void Tips_ReceiveGoldComponent::DelayHIdleCurrencyShow() {

@@ -30,7 +30,6 @@
 namespace lp {
 
 namespace {
-constexpr const char* kGoldGroupPath = "UI/Item/GoldGroup";
 
 void ShowMessage(int code) {
   TipsSystem::ShowTips(LanguageComponent::GetMultilingual(code), TipsPopUpType::OneConfrimButton, false, "", nullptr,
@@ -278,13 +277,6 @@ void Tips_TurntableComponent::OnTurnFinsh() {
 void Tips_TurntableComponent::ReciveGoldEffect(int goldNum) {
   WriteCurrency();
   SetCurrencyShown(true);
-  GameObject* group = nullptr;
-  try {
-    group = ItemPool::GetNewItem(kGoldGroupPath);
-  } catch (const std::exception& e) {
-    Log::LogErr(fmt::format("金币飞行组件缺失: {}", e.what()));
-  }
-  auto* flight = group ? group->GetComponent<GoldControlComponent>() : nullptr;
   long long showing = showing_;
   auto landed = [this, showing] {
     if (showing != showing_) return;
@@ -292,15 +284,8 @@ void Tips_TurntableComponent::ReciveGoldEffect(int goldNum) {
     WriteCurrency();
     Invoke("DelayHIdleCurrencyShow", kHideCurrencyDelay);
   };
-  if (!flight || !txt_Curreny) {
-    // Without the coins the gold still arrives.
-    if (Bag()) Bag()->AddGold(goldNum);
-    landed();
-    return;
-  }
-  flight_ = group;
-  flight->OnTweenFinshEvent = [landed](int) { landed(); };
-  flight->SetData(goldNum, gameObject(), Vec3{0, 0, 0}, txt_Curreny->gameObject(), false, false, 0);
+  flight_ = GoldControlComponent::FlyReward(goldNum, gameObject(), Vec3{0, 0, 0},
+                                            txt_Curreny ? txt_Curreny->gameObject() : nullptr, landed);
 }
 
 void Tips_TurntableComponent::DelayHIdleCurrencyShow() {

@@ -228,27 +228,22 @@ void Tips_SavingPotView::ReciveGold() {
 
 void Tips_SavingPotView::OnGoldEffect(int goldNum, std::function<void()> complete) {
   GameObject* box = txt_Currency ? txt_Currency->gameObject()->parent() : nullptr;
-  GameObject* group = ItemPool::GetNewItem(UIItemType::GoldGroup);
-  auto* flight = group ? group->GetComponent<GoldControlComponent>() : nullptr;
-  if (!flight || !box) {
-    Log::LogErr("存钱罐金币飞行组件缺失，直接加金币");
-    if (group) ItemPool::InputPool(group);
-    if (Bag()) Bag()->AddGold(goldNum);
-    if (complete) complete();
+  if (!box) {
+    GoldControlComponent::FlyReward(goldNum, trans_Bg, Vec3{0, 0, 0}, nullptr, std::move(complete));
     return;
   }
-  // The display starts at the balance before the payout (SetData credits it)
-  // and shows the new one once the coins have landed.
+  // The display starts at the balance before the payout (the flight credits
+  // it) and shows the new one once the coins have landed.
   if (Bag()) txt_Currency->text = Bag()->GoldString();
   SetShown(box, true);
-  flight->OnTweenFinshEvent = [this, box, complete](int) {
-    if (Bag() && txt_Currency) txt_Currency->text = Bag()->GoldString();
-    Tweens::DelayedCall(kBalanceHoldSeconds, [box, complete] {
-      box->SetActive(false);
-      if (complete) complete();
-    })->SetTarget(gameObject());
-  };
-  flight->SetData(goldNum, trans_Bg, Vec3{0, 0, 0}, txt_Currency->gameObject(), false, false, 0);
+  GoldControlComponent::FlyReward(goldNum, trans_Bg, Vec3{0, 0, 0}, txt_Currency->gameObject(),
+                                  [this, box, complete] {
+                                    if (Bag() && txt_Currency) txt_Currency->text = Bag()->GoldString();
+                                    Tweens::DelayedCall(kBalanceHoldSeconds, [box, complete] {
+                                      box->SetActive(false);
+                                      if (complete) complete();
+                                    })->SetTarget(gameObject());
+                                  });
 }
 
 void Tips_SavingPotView::CloseToCounter() {

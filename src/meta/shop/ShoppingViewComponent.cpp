@@ -163,24 +163,17 @@ void ShoppingViewComponent::OnBtnClick(Button* button) {
 }
 
 void ShoppingViewComponent::ReciveGoldEffect(int goldNum, Vec3 pos) {
-  GameObject* group = ItemPool::GetNewItem(UIItemType::GoldGroup);
-  auto* flight = group ? group->GetComponent<GoldControlComponent>() : nullptr;
-  if (!flight || !txt_Currency) {
-    Log::LogErr("金币飞行组件缺失，直接加金币");
-    if (UserBagcomponent::Instan) UserBagcomponent::Instan->AddGold(goldNum);
-    if (txt_Currency && UserBagcomponent::Instan) txt_Currency->SetText(UserBagcomponent::Instan->GoldString());
-    return;
-  }
   inRecveGold = true;
   ++flightsRunning_;
   if (currencyGroup_) currencyGroup_->SetActive(true);
   std::weak_ptr<GameObject> self = gameObject()->weak();
-  flight->OnTweenFinshEvent = [this, self](int) {
-    if (self.expired()) return;
-    if (txt_Currency && UserBagcomponent::Instan) txt_Currency->SetText(UserBagcomponent::Instan->GoldString());
-    Invoke("DelayHIdleCurrencyShow", kHideCurrencyDelay);
-  };
-  flight->SetData(goldNum, gameObject(), pos, txt_Currency->gameObject(), false, false, 0);
+  GoldControlComponent::FlyReward(goldNum, gameObject(), pos, txt_Currency ? txt_Currency->gameObject() : nullptr,
+                                  [this, self] {
+                                    if (self.expired()) return;
+                                    if (txt_Currency && UserBagcomponent::Instan)
+                                      txt_Currency->SetText(UserBagcomponent::Instan->GoldString());
+                                    Invoke("DelayHIdleCurrencyShow", kHideCurrencyDelay);
+                                  });
 }
 
 void ShoppingViewComponent::DelayHIdleCurrencyShow() {

@@ -61,26 +61,20 @@ void Tips_FreeFoodViewComponent::SetData(bool isMainEnter) {
 
 void Tips_FreeFoodViewComponent::ReciveGoldEffect(int goldNum) {
   UserBagcomponent* bag = UserBagcomponent::Instan;
-  GameObject* group = ItemPool::GetNewItem(UIItemType::GoldGroup);
-  auto* flight = group ? group->GetComponent<GoldControlComponent>() : nullptr;
-  if (!flight || !txt_Currency) {
-    Log::LogErr("金币飞行组件缺失，直接加金币");
-    if (bag) bag->AddGold(goldNum);
-    return;
-  }
-  if (bag) txt_Currency->SetText(bag->GoldString());
+  if (bag && txt_Currency) txt_Currency->SetText(bag->GoldString());
   if (currencyGroup_) currencyGroup_->SetActive(true);
   ++flightsRunning_;
-  flyingGroup_ = group;
   std::weak_ptr<GameObject> self = gameObject()->weak();
-  flight->OnTweenFinshEvent = [this, self, group](int) {
-    if (self.expired()) return;
-    if (flyingGroup_ == group) flyingGroup_ = nullptr;
-    if (txt_Currency && UserBagcomponent::Instan) txt_Currency->SetText(UserBagcomponent::Instan->GoldString());
-    Invoke("DelayHIdleCurrencyShow", kHideCurrencyDelay);
-  };
-  // The bag is credited here, before the coins move.
-  flight->SetData(goldNum, gameObject(), {0, 0, 0}, txt_Currency->gameObject(), false, false, 0);
+  auto group = std::make_shared<GameObject*>(nullptr);
+  // The bag is credited as the flight starts, before the coins move.
+  *group = GoldControlComponent::FlyReward(
+      goldNum, gameObject(), {0, 0, 0}, txt_Currency ? txt_Currency->gameObject() : nullptr, [this, self, group] {
+        if (self.expired()) return;
+        if (flyingGroup_ && flyingGroup_ == *group) flyingGroup_ = nullptr;
+        if (txt_Currency && UserBagcomponent::Instan) txt_Currency->SetText(UserBagcomponent::Instan->GoldString());
+        Invoke("DelayHIdleCurrencyShow", kHideCurrencyDelay);
+      });
+  if (*group) flyingGroup_ = *group;
 }
 
 void Tips_FreeFoodViewComponent::DelayHIdleCurrencyShow() {

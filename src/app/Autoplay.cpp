@@ -1,5 +1,7 @@
 #include "app/Autoplay.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "engine/input/EventSystem.h"
@@ -53,6 +55,17 @@ bool Autoplay::TapObject(const GameObject* o) {
   if (!p) return false;
   Tap(*p);
   return true;
+}
+
+bool Autoplay::Touchable(const GameObject* o) {
+  auto p = CenterOf(o);
+  if (!p) return false;
+  GameObject* hit = engine_.events().ObjectUnder(*p);
+  return hit && hit->IsChildOf(o);
+}
+
+bool Autoplay::Settled(const GameObject* body) {
+  return !body || std::fabs(body->localScale().x - 1.0f) < 1e-3f;
 }
 
 void Autoplay::Tap(Vec2 p) {

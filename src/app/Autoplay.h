@@ -39,6 +39,13 @@ class Autoplay {
   // The design-space centre of an object, when it is live and on screen.
   static std::optional<Vec2> CenterOf(const GameObject* o);
   bool TapObject(const GameObject* o);
+  // True when the object is what a finger at its centre would touch: it is
+  // live, on screen, facing the player, and nothing covers it.
+  bool Touchable(const GameObject* o);
+  // True once a popup body has finished popping open or shrinking away (its
+  // scale is back at 1; no body, nothing to wait for). A tap on a button that
+  // is still growing can miss: the button moves between press and release.
+  static bool Settled(const GameObject* body);
   bool busy() const { return !steps_.empty() || waitLeft_ > 0; }
   std::mt19937& rng() { return rng_; }
   Engine& engine() { return engine_; }
@@ -48,6 +55,13 @@ class Autoplay {
   // A short account of what the bot did, for the summary at exit.
   std::string Summary() const;
   int actions() const { return actions_; }
+  // What the bot remembers between decisions, by name (what a skill tried and
+  // when, in seconds of play); each bot starts with an empty memory.
+  float Recall(const std::string& key, float otherwise) const {
+    auto it = memory_.find(key);
+    return it == memory_.end() ? otherwise : it->second;
+  }
+  void Remember(const std::string& key, float value) { memory_[key] = value; }
   // Seconds of play the bot has seen.
   float playTime() const { return playTime_; }
 
@@ -62,6 +76,7 @@ class Autoplay {
   float idle_ = 0;
   int actions_ = 0;
   float playTime_ = 0;
+  std::map<std::string, float> memory_;
 };
 
 }  // namespace lp::app

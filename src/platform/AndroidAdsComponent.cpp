@@ -181,7 +181,15 @@ void AndroidAdsComponent::On_AdsClosed(const std::string& type) {
   RunOnce(event_AdsClose);
 }
 
-void AndroidAdsComponent::On_Barring_Ads(const std::string& type) { Log::LogErr("没有广告==========>    " + type); }
+// A video the host cannot play counts as one closed without its reward, so a
+// popup that asked for it without checking first is not left waiting.
+void AndroidAdsComponent::On_Barring_Ads(const std::string& type) {
+  Log::LogErr("没有广告==========>    " + type);
+  if (type != AdsType::Ads_Video) return;
+  videoPlayFinsh = false;
+  event_AdsPlayFinsh = nullptr;
+  RunOnce(event_AdsClose);
+}
 void AndroidAdsComponent::On_HadVideoAds(const std::string& a) { RunOnce(event_HadVideoAds, a == "Y"); }
 void AndroidAdsComponent::On_HadMoreAds(const std::string& a) { RunOnce(event_HadMoreAds, a == "Y"); }
 void AndroidAdsComponent::On_HadNativeAds(const std::string& a) { RunOnce(event_HadNativeAds, a == "Y"); }

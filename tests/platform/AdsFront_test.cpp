@@ -58,6 +58,18 @@ TEST_F(GoogleAdsTest, VideoClosedBeforeItsEndRunsOnlyTheClose) {
   EXPECT_EQ(r.rewarded, 0);
 }
 
+TEST_F(GoogleAdsTest, AVideoTheHostCannotPlayRunsOnlyTheClose) {
+  game->host().settings().videoReady = false;
+  VideoResult r;
+  ads().Show_Ads_Video("freeCoin", r.close(), r.reward());
+  Seconds(kPastVideo);
+  EXPECT_EQ(r.closed, 1);
+  EXPECT_EQ(r.rewarded, 0);
+  game->host().Reply("On_AdsClosed", "Ads_Video");  // a host that also reports the close
+  Seconds(0.1f);
+  EXPECT_EQ(r.closed, 1);
+}
+
 TEST_F(GoogleAdsTest, ASecondVideoRequestReplacesBothPendingCallbacks) {
   VideoResult first, second;
   ads().Show_Ads_Video("freeCoin", first.close(), first.reward());

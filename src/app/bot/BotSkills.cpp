@@ -41,15 +41,6 @@ int g_wantedDish = 0;
 // The wanted dish was tapped locked: once it is unlocked the bot leaves the book.
 bool g_unlocking = false;
 
-// True when the object is what a finger at its centre would touch (it is on
-// screen, facing the player, and nothing covers it).
-bool Touchable(Autoplay& bot, const GameObject* o) {
-  auto p = Autoplay::CenterOf(o);
-  if (!p) return false;
-  GameObject* hit = bot.engine().events().ObjectUnder(*p);
-  return hit && hit->IsChildOf(o);
-}
-
 // True when the bot can play every cooking kind of the dish.
 bool Playable(const FoodData& dish) {
   size_t start = 0;
@@ -103,8 +94,6 @@ bool PopupSkill(Autoplay& bot, GameObject& view) {
 
 // When the bot last tried each reward button, in seconds of play: a popup that
 // can do nothing (no video, a cool-down) is not opened again at once.
-std::map<std::string, float> g_lastTry;
-bool g_shared = false;
 
 bool Shown(const GameObject* o) { return o && o->activeInHierarchy(); }
 
@@ -127,12 +116,14 @@ bool RewardReady(const std::string& button, GameObject& view) {
   if (button == "Right/Btn_SavingPot") return Shown(view.Find("Right/Btn_SavingPot/Red_Point"));
   if (button == "Left/Turntable_Btn") return bag->UserLastTurntableTimer() + 180 < SystemTimeHelper::DeviceNow();
   if (button == "Right/Btn_FreeFood") return FreeFoodOffersSomething();
-  if (button == "Left/Share_Btn") return !g_shared && bag->UserCanShare();
+  if (button == "Left/Share_Btn") return bag->UserCanShare();
   return false;
 }
 
+constexpr float kRewardRetrySeconds = 20;  // seconds of play between two tries of one reward
+
 // The counter's reward buttons, tried whenever their reward is ready, each at
-// most once every 20 s of play (sharing only once).
+// most once every kRewardRetrySeconds (sharing only once).
 bool OpenReward(Autoplay& bot, GameObject& view) {
   auto* main = view.GetComponent<MainViewComponnent>();
   if (!main || !main->canClick || main->GuideBlocksButtons()) return false;  // a tap would do nothing
@@ -140,11 +131,12 @@ bool OpenReward(Autoplay& bot, GameObject& view) {
                                          "Right/Btn_FreeFood", "Right/Btn_Video",     "Left/Share_Btn"};
   for (const char* path : kButtons) {
     GameObject* button = view.Find(path);
-    if (!Shown(button) || !Touchable(bot, button) || !RewardReady(path, view)) continue;
-    auto last = g_lastTry.find(path);
-    if (last != g_lastTry.end() && bot.playTime() - last->second < 20) continue;
-    g_lastTry[path] = bot.playTime();
-    if (std::string(path) == "Left/Share_Btn") g_shared = true;
+    if (!Shown(button) || !bot.Touchable(button) || !RewardReady(path, view)) continue;
+    const std::string tried = std::string("counter tried ") + path;
+    if (bot.playTime() - bot.Recall(tried, -1e9f) < kRewardRetrySeconds) continue;
+    if (std::string(path) == "Left/Share_Btn" && bot.Recall("shared once", 0) != 0) continue;
+    bot.Remember(tried, bot.playTime());
+    if (std::string(path) == "Left/Share_Btn") bot.Remember("shared once", 1);
     return bot.TapObject(button);
   }
   return false;
@@ -187,7 +179,7 @@ bool CounterSkill(Autoplay& bot, GameObject& view) {
       DropFoodItem* plate = main->Plate(slot);
       if (plated[slot] && plate->currentFoodData.Id == c->CurrentFoodData->Id) onPlate = true;
     }
-    if (onPlate || bagFull || !Playable(*c->CurrentFoodData) || !c->Bubble() || !Touchable(bot, c->Bubble())) continue;
+    if (onPlate || bagFull || !Playable(*c->CurrentFoodData) || !c->Bubble() || !bot.Touchable(c->Bubble())) continue;
     g_wantedDish = c->CurrentFoodData->Id;
     return bot.TapObject(c->Bubble());
   }
@@ -195,7 +187,7 @@ bool CounterSkill(Autoplay& bot, GameObject& view) {
   int next = NextLockedDish(price);
   if (next && price > 0 && UserBagcomponent::Instan->Gold() >= price && waiting.empty()) {
     GameObject* menu = view.Find("Left/Menu_Btn");
-    if (menu && Touchable(bot, menu)) {
+    if (menu && bot.Touchable(menu)) {
       g_wantedDish = next;
       return bot.TapObject(menu);
     }
@@ -222,7 +214,7 @@ bool MenuSkill(Autoplay& bot, GameObject& view) {
   }
   for (MenuFoodItem* item : items) {
     const FoodData* dish = item->currentFoodData();
-    if (!dish || dish->Id != g_wantedDish || !Touchable(bot, item->gameObject())) continue;
+    if (!dish || dish->Id != g_wantedDish || !bot.Touchable(item->gameObject())) continue;
     bool affordable = !item->Lock() || UserBagcomponent::Instan->Gold() >= dish->Price;
     // Only dishes whose every station the bot can play are cooked.
     if (!affordable || (!item->Lock() && !Playable(*dish))) break;
@@ -234,11 +226,11 @@ bool MenuSkill(Autoplay& bot, GameObject& view) {
     int spread = position / MenuViewComponent::kDishesPerSpread;
     int shown = menu->pageIndex();
     Button* arrow = spread > shown ? menu->btnRight() : (spread < shown ? menu->btnLeft() : nullptr);
-    if (arrow && Touchable(bot, arrow->gameObject())) return bot.TapObject(arrow->gameObject());
+    if (arrow && bot.Touchable(arrow->gameObject())) return bot.TapObject(arrow->gameObject());
   }
   g_wantedDish = 0;
   GameObject* close = view.FindDeep("Btn_Close");
-  if (close && Touchable(bot, close)) return bot.TapObject(close);
+  if (close && bot.Touchable(close)) return bot.TapObject(close);
   bot.Wait(0.3f);
   return true;
 }

@@ -15,33 +15,21 @@
 namespace lp::app {
 namespace {
 
-// True when a finger at the object's centre would touch it.
-bool Touchable(Autoplay& bot, const GameObject* o) {
-  if (!o || !o->activeInHierarchy()) return false;
-  auto p = Autoplay::CenterOf(o);
-  if (!p) return false;
-  GameObject* hit = bot.engine().events().ObjectUnder(*p);
-  return hit && hit->IsChildOf(o);
-}
-
 bool WaitABit(Autoplay& bot) {
   bot.Wait(0.3f);
   return true;
 }
 
-// The popup's body is still popping open (or shrinking away): a tap now could miss.
-bool Moving(const GameObject* body) { return !body || std::abs(body->localScale().x - 1.0f) > 1e-3f; }
-
 // Taps the first of the buttons a finger can reach; waits when none can be.
 bool TapFirst(Autoplay& bot, GameObject& view, std::initializer_list<const char*> paths) {
   for (const char* path : paths)
-    if (GameObject* b = view.Find(path); Touchable(bot, b)) return bot.TapObject(b);
+    if (GameObject* b = view.Find(path); bot.Touchable(b)) return bot.TapObject(b);
   return WaitABit(bot);
 }
 
 bool ShareSkill(Autoplay& bot, GameObject& view) {
   auto* popup = view.GetComponent<Tips_ShareComponent>();
-  if (!popup || !popup->CanClick() || Moving(view.Find("Bg"))) return WaitABit(bot);
+  if (!popup || !popup->CanClick() || !Autoplay::Settled(view.Find("Bg"))) return WaitABit(bot);
   bool shared = UserBagcomponent::Instan && !UserBagcomponent::Instan->UserCanShare();
   if (!shared) return TapFirst(bot, view, {"Bg/Btn_Share_EN", "Bg/Btn_Share_CN", "Btn_Close"});
   return TapFirst(bot, view, {"Btn_Close"});
@@ -49,7 +37,7 @@ bool ShareSkill(Autoplay& bot, GameObject& view) {
 
 bool AppraiseSkill(Autoplay& bot, GameObject& view) {
   auto* popup = view.GetComponent<Tips_AppraiseComponent>();
-  if (!popup || !popup->CanClick() || Moving(view.Find("Img_Mask/Bg"))) return WaitABit(bot);
+  if (!popup || !popup->CanClick() || !Autoplay::Settled(view.Find("Img_Mask/Bg"))) return WaitABit(bot);
   // Five stars; once rated (or while the host's rating runs long), close.
   if (!UserBagcomponent::UserHasAppraise() && !popup->WaitingForHost())
     return TapFirst(bot, view, {"Img_Mask/Bg/Btn_Five", "Img_Mask/Bg/Btn_Close"});
@@ -57,7 +45,7 @@ bool AppraiseSkill(Autoplay& bot, GameObject& view) {
 }
 
 bool AboutSkill(Autoplay& bot, GameObject& view) {
-  if (Moving(view.Find("Img_Bg"))) return WaitABit(bot);
+  if (!Autoplay::Settled(view.Find("Img_Bg"))) return WaitABit(bot);
   return TapFirst(bot, view, {"Img_Bg/Btn_Close"});
 }
 

@@ -18,54 +18,43 @@ namespace {
 // refused: the bot closes instead of asking again.
 constexpr float kRetrySeconds = 8.0f;
 
-// True when a finger at the object's centre would touch it.
-bool Touchable(Autoplay& bot, const GameObject* o) {
-  if (!o || !o->activeInHierarchy()) return false;
-  auto p = Autoplay::CenterOf(o);
-  if (!p) return false;
-  GameObject* hit = bot.engine().events().ObjectUnder(*p);
-  return hit && hit->IsChildOf(o);
-}
-
 bool WaitABit(Autoplay& bot) {
   bot.Wait(0.3f);
   return true;
 }
 
-// When the bot last pressed each popup's video button (seconds of play; negative: never).
-float g_receiveTriedAt = -100;
-float g_spinTriedAt = -100;
-bool g_spunSinceTry = false;
+// The bot's memory: when it last pressed each popup's video button (seconds of
+// play), and whether the wheel has turned since the last press.
+const char* const kReceiveTriedAt = "receive gold tried at";
+const char* const kSpinTriedAt = "turntable tried at";
+const char* const kSpunSinceTry = "turntable spun since the try";
 
 bool TriedRecently(Autoplay& bot, float at) { return bot.playTime() - at < kRetrySeconds; }
 
-// The popup's body is still popping open (or shrinking away): a tap now could miss.
-bool Moving(const GameObject* body) { return body && std::abs(body->localScale().x - 1.0f) > 1e-3f; }
-
 bool ReceiveGoldSkill(Autoplay& bot, GameObject& view) {
   auto* popup = view.GetComponent<Tips_ReceiveGoldComponent>();
-  if (!popup || !popup->canClick || Moving(popup->trans_Bg)) return WaitABit(bot);
-  if (popup->hadVideo() && !TriedRecently(bot, g_receiveTriedAt) && Touchable(bot, popup->btn_Video)) {
-    g_receiveTriedAt = bot.playTime();
+  if (!popup || !popup->canClick || !Autoplay::Settled(popup->trans_Bg)) return WaitABit(bot);
+  if (popup->hadVideo() && !TriedRecently(bot, bot.Recall(kReceiveTriedAt, -100)) && bot.Touchable(popup->btn_Video)) {
+    bot.Remember(kReceiveTriedAt, bot.playTime());
     return bot.TapObject(popup->btn_Video);
   }
   for (GameObject* close : {popup->btn_ComfromRight, popup->btn_ConfromMid})
-    if (Touchable(bot, close)) return bot.TapObject(close);
+    if (bot.Touchable(close)) return bot.TapObject(close);
   return WaitABit(bot);  // still opening
 }
 
 bool TurntableSkill(Autoplay& bot, GameObject& view) {
   auto* popup = view.GetComponent<Tips_TurntableComponent>();
   if (!popup) return WaitABit(bot);
-  if (popup->tween_Turn) g_spunSinceTry = true;
-  if (!popup->canClick || Moving(popup->trans_Bg)) return WaitABit(bot);  // a video, a spin or the coins
-  bool refused = TriedRecently(bot, g_spinTriedAt) && !g_spunSinceTry;
-  if (!popup->OnDownTimerState() && !refused && Touchable(bot, popup->btn_Start)) {
-    g_spinTriedAt = bot.playTime();
-    g_spunSinceTry = false;
+  if (popup->tween_Turn) bot.Remember(kSpunSinceTry, 1);
+  if (!popup->canClick || !Autoplay::Settled(popup->trans_Bg)) return WaitABit(bot);  // a video, a spin or the coins
+  bool refused = TriedRecently(bot, bot.Recall(kSpinTriedAt, -100)) && bot.Recall(kSpunSinceTry, 0) == 0;
+  if (!popup->OnDownTimerState() && !refused && bot.Touchable(popup->btn_Start)) {
+    bot.Remember(kSpinTriedAt, bot.playTime());
+    bot.Remember(kSpunSinceTry, 0);
     return bot.TapObject(popup->btn_Start);
   }
-  if (Touchable(bot, popup->btn_Close)) return bot.TapObject(popup->btn_Close);
+  if (bot.Touchable(popup->btn_Close)) return bot.TapObject(popup->btn_Close);
   return WaitABit(bot);
 }
 

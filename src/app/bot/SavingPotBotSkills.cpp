@@ -18,43 +18,28 @@ namespace {
 // A try that brought nothing (no video, closed early) is not repeated at once
 // for the same level: the bot closes the pot instead of tapping forever.
 constexpr float kRetrySeconds = 30;
-int g_triedLevel = 0;
-float g_triedAt = -1000;
+const char* const kTriedLevel = "saving pot tried level";
+const char* const kTriedAt = "saving pot tried at";
 
 bool Live(const GameObject* o) { return o && o->activeInHierarchy(); }
 
-// Taps the object when a finger at its centre would touch it (the popup may
-// still be popping open, or a message may cover it).
-bool TapIfTouchable(Autoplay& bot, const GameObject* o) {
-  auto p = Autoplay::CenterOf(o);
-  if (!p) return false;
-  GameObject* hit = bot.engine().events().ObjectUnder(*p);
-  return hit && hit->IsChildOf(o) && bot.TapObject(o);
-}
-
-// True once the popup body has finished popping open: the pot takes clicks
-// from the start, but a button still growing moves out from under a finger
-// between its press and its release.
-bool Opened(GameObject& view) {
-  GameObject* body = view.Find("Bg");
-  return body && std::fabs(body->localScale().x - 1) < 1e-3f;
-}
+bool TapIfTouchable(Autoplay& bot, const GameObject* o) { return bot.Touchable(o) && bot.TapObject(o); }
 
 bool SavingPotSkill(Autoplay& bot, GameObject& view) {
   auto* pot = view.GetComponent<Tips_SavingPotView>();
-  if (!pot || !pot->canClick || !Opened(view)) {
+  if (!pot || !pot->canClick || !Autoplay::Settled(view.Find("Bg"))) {
     bot.Wait(0.2f);
     return true;
   }
   const int level = pot->SavingPotLevel();
-  const bool triedLately = g_triedLevel == level && bot.playTime() - g_triedAt < kRetrySeconds;
+  const bool triedLately = bot.Recall(kTriedLevel, 0) == level && bot.playTime() - bot.Recall(kTriedAt, -1000) < kRetrySeconds;
   if (pot->IsFull() && !triedLately) {
     for (const char* b : {"Bg/Btn_Receive", "Bg/Btn_Receive_Video"}) {
       GameObject* o = view.Find(b);
       if (!Live(o)) continue;
       if (!TapIfTouchable(bot, o)) break;  // still popping open
-      g_triedLevel = level;
-      g_triedAt = bot.playTime();
+      bot.Remember(kTriedLevel, static_cast<float>(level));
+      bot.Remember(kTriedAt, bot.playTime());
       return true;
     }
   }

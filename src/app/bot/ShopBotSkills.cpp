@@ -49,13 +49,6 @@ Visit& CurrentVisit(Autoplay& bot, const std::string& view) {
 
 bool Shown(const GameObject* o) { return o && o->activeInHierarchy(); }
 
-bool Touchable(Autoplay& bot, const GameObject* o) {
-  auto p = Autoplay::CenterOf(o);
-  if (!p) return false;
-  GameObject* hit = bot.engine().events().ObjectUnder(*p);
-  return hit && hit->IsChildOf(o);
-}
-
 enum class CardAction { None, Busy, Acted, OutOfView };
 
 // Taps the first card that offers a claim, or a video not yet tried this visit.
@@ -70,7 +63,7 @@ CardAction UseCards(Autoplay& bot, const std::map<int, FreeFoodItem*>& cards, Vi
     else if (card->state == FreeItemState::CanPlayerVideo && !visit.videosTried.count(id))
       target = card->btn_Video ? card->btn_Video->gameObject() : nullptr;
     if (!Shown(target)) continue;
-    if (!Touchable(bot, target)) {
+    if (!bot.Touchable(target)) {
       outOfView = true;
       continue;
     }
@@ -94,7 +87,7 @@ bool ShopSkill(Autoplay& bot, GameObject& view) {
       }
       if (item->ItemType() != SignType::Achieve || !item->btn_Sign) continue;
       GameObject* button = item->btn_Sign->gameObject();
-      if (Touchable(bot, button)) {
+      if (bot.Touchable(button)) {
         bot.TapObject(button);
         bot.Wait(0.5f);
         return true;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <optional>
 
 #include "player/RequestTimeWedComponent.h"
 #include "shell/Log.h"
@@ -13,6 +14,7 @@ int64_t SystemTimeHelper::t_Zero = 0;
 
 namespace {
 int64_t g_clockOffset = 0;
+std::optional<int64_t> g_frozenClock;
 }  // namespace
 
 void SystemTimeHelper::Configure(int64_t clockOffsetSeconds, const std::string& timeServiceUrl) {
@@ -23,7 +25,10 @@ void SystemTimeHelper::Configure(int64_t clockOffsetSeconds, const std::string& 
 void SystemTimeHelper::SetClockOffset(int64_t seconds) { g_clockOffset = seconds; }
 int64_t SystemTimeHelper::ClockOffset() { return g_clockOffset; }
 
+void SystemTimeHelper::FreezeDeviceClock(std::optional<int64_t> unixSeconds) { g_frozenClock = unixSeconds; }
+
 int64_t SystemTimeHelper::DeviceNow() {
+  if (g_frozenClock) return *g_frozenClock + g_clockOffset;
   auto since = std::chrono::system_clock::now().time_since_epoch();
   return std::chrono::duration_cast<std::chrono::seconds>(since).count() + g_clockOffset;
 }

@@ -10,6 +10,7 @@
 // inside the call. Main thread only.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace lp {
@@ -25,6 +26,10 @@ class SystemTimeHelper {
   // seconds) and the time service's address ("" = the device clock only).
   static void Configure(int64_t clockOffsetSeconds, const std::string& timeServiceUrl);
   static void SetClockOffset(int64_t seconds);
+  // Stops the device clock at a moment (Unix seconds; the offset still
+  // applies), or lets it run again with nullopt. Tests hold the clock still so
+  // a second that ticks over mid-test cannot change what they read.
+  static void FreezeDeviceClock(std::optional<int64_t> unixSeconds);
   static int64_t ClockOffset();
 
   // The device's UTC time in whole seconds since 1970, shifted by the offset.

@@ -7,6 +7,7 @@
 #include "app/ScriptRunner.h"
 #include "engine/input/EventSystem.h"
 #include "engine/runtime/Engine.h"
+#include "player/SystemTimeHelper.h"
 #include "support/TestSupport.h"
 
 namespace lp::test {
@@ -32,6 +33,10 @@ app::Options GameFixture::MakeOptions() const {
 }
 
 void GameFixture::SetUp() {
+  // The device clock stands still through a test (tests move it with the
+  // clock offset), so a second ticking over mid-test changes nothing.
+  SystemTimeHelper::FreezeDeviceClock(std::nullopt);
+  SystemTimeHelper::FreezeDeviceClock(SystemTimeHelper::DeviceNow() - SystemTimeHelper::ClockOffset());
   dataDir = TempDir("data");
   auto extra = ExtraPrefabs();
   if (!extra.empty()) {
@@ -55,6 +60,7 @@ void GameFixture::SetUp() {
 
 void GameFixture::TearDown() {
   game.reset();
+  SystemTimeHelper::FreezeDeviceClock(std::nullopt);
   unsetenv("LP_ASSETS");
 }
 

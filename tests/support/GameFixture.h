@@ -1,7 +1,8 @@
 #pragma once
 // A whole game, headless, on a fresh data folder, driven frame by frame with
 // pointer input through the real event system. Views the game does not ship yet
-// can be given test prefabs through an assets overlay.
+// can be given test prefabs through an assets overlay. The device clock stands
+// still while a test runs; tests move it with SystemTimeHelper's offset.
 #include <map>
 #include <memory>
 #include <string>

@@ -28,22 +28,26 @@ TEST_F(RewardsPlay, TheBotTakesEveryRewardTheCounterOffers) {
   app::RegisterBotSkills();
   app::Autoplay bot(game->engine(), 11);
   const int64_t startOffset = SystemTimeHelper::ClockOffset();
-  int freeVideos = 0;
-  // Seven days of four minutes each.
+  int freeVideos = 0, freeClaimed = 0;
+  // Seven days of four minutes each; the clock runs with the frames.
   for (int day = 0; day < 7; ++day) {
-    SystemTimeHelper::SetClockOffset(startOffset + day * 86400);
     for (int frame = 0; frame < 60 * 240; ++frame) {
+      SystemTimeHelper::SetClockOffset(startOffset + day * 86400 + frame / 60);
       bot.Tick(1 / 60.0f);
       game->StepFrame();
     }
   }
   SystemTimeHelper::SetClockOffset(startOffset);
   auto* bag = UserBagcomponent::Instan;
-  for (const auto& [id, info] : bag->UserFreeFoodInfoDic()) freeVideos += info.Count;
+  for (const auto& [id, info] : bag->UserFreeFoodInfoDic()) {
+    freeVideos += info.Count;
+    freeClaimed += info.HadRecive ? 1 : 0;
+  }
   EXPECT_EQ(bag->UserLastSignDay(), 7) << "one sign-in a day";
   EXPECT_GT(bag->UserLastTurntableTimer(), 0) << "the turntable was spun";
   EXPECT_GE(bag->SavePotLevel(), 2) << "the saving pot was emptied";
   EXPECT_GT(freeVideos, 0) << "videos were watched toward free dishes";
+  EXPECT_GT(freeClaimed, 0) << "a free dish was claimed";
   EXPECT_FALSE(bag->UserCanShare()) << "a screenshot was shared";
   EXPECT_GE(UserBagcomponent::CookCount(), 5) << "and the bot kept cooking";
 }

@@ -9,6 +9,7 @@
 #include "platform/DesktopHost.h"
 #include "player/SystemTimeHelper.h"
 #include "player/UserBagcomponent.h"
+#include "shell/UIComponent.h"
 #include "support/GameFixture.h"
 
 namespace lp {
@@ -29,6 +30,7 @@ TEST_F(RewardsPlay, TheBotTakesEveryRewardTheCounterOffers) {
   app::Autoplay bot(game->engine(), 11);
   const int64_t startOffset = SystemTimeHelper::ClockOffset();
   int freeVideos = 0, freeClaimed = 0;
+  std::string days;
   // Seven days of four minutes each; the clock runs with the frames.
   for (int day = 0; day < 7; ++day) {
     for (int frame = 0; frame < 60 * 240; ++frame) {
@@ -36,6 +38,8 @@ TEST_F(RewardsPlay, TheBotTakesEveryRewardTheCounterOffers) {
       bot.Tick(1 / 60.0f);
       game->StepFrame();
     }
+    // What was on screen at each day's end, for a failure message.
+    days += "day " + std::to_string(day + 1) + ": " + testing::PrintToString(UIComponent::Instan->ShownViews()) + "\n";
   }
   SystemTimeHelper::SetClockOffset(startOffset);
   auto* bag = UserBagcomponent::Instan;
@@ -43,7 +47,7 @@ TEST_F(RewardsPlay, TheBotTakesEveryRewardTheCounterOffers) {
     freeVideos += info.Count;
     freeClaimed += info.HadRecive ? 1 : 0;
   }
-  EXPECT_EQ(bag->UserLastSignDay(), 7) << "one sign-in a day";
+  EXPECT_EQ(bag->UserLastSignDay(), 7) << "one sign-in a day\n" << days;
   EXPECT_GT(bag->UserLastTurntableTimer(), 0) << "the turntable was spun";
   EXPECT_GE(bag->SavePotLevel(), 2) << "the saving pot was emptied";
   EXPECT_GT(freeVideos, 0) << "videos were watched toward free dishes";

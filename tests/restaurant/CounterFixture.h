@@ -49,14 +49,6 @@ class CounterFixture : public GameFixture {
   PersonClientControl* Spawner() { return Counter()->PersonClientControl; }
   UserBagcomponent* Bag() { return UserBagcomponent::Instan; }
 
-  // Runs frames until `done` holds or `limit` seconds pass; true when it held.
-  bool RunUntil(const std::function<bool()>& done, float limit) {
-    for (int i = 0, n = static_cast<int>(limit * 60); i < n; ++i) {
-      if (done()) return true;
-      Frames(1);
-    }
-    return done();
-  }
   // The n-th customer on screen (0-based) once it sits and waits.
   PersonClient* SeatedCustomer(size_t n, float limit = 40) {
     PersonClient* found = nullptr;

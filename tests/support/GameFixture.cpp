@@ -58,6 +58,14 @@ void GameFixture::SetUp() {
   ASSERT_TRUE(game->Start());
 }
 
+bool GameFixture::RunUntil(const std::function<bool()>& done, float limitSeconds) {
+  for (int i = 0, n = static_cast<int>(limitSeconds * 60); i < n; ++i) {
+    if (done()) return true;
+    Frames(1);
+  }
+  return done();
+}
+
 void GameFixture::TearDown() {
   game.reset();
   SystemTimeHelper::FreezeDeviceClock(std::nullopt);

@@ -3,6 +3,7 @@
 // pointer input through the real event system. Views the game does not ship yet
 // can be given test prefabs through an assets overlay. The device clock stands
 // still while a test runs; tests move it with SystemTimeHelper's offset.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,8 @@ class GameFixture : public ::testing::Test {
   void Tap(Vec2 design);
   bool TapPath(const std::string& path);
   void Key(const std::string& name);
+  // Runs frames until `done` holds or `limitSeconds` pass; true when it held.
+  bool RunUntil(const std::function<bool()>& done, float limitSeconds);
 
   std::unique_ptr<app::GameApp> game;
   std::string dataDir;

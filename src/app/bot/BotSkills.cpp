@@ -29,6 +29,7 @@
 #include "restaurant/PersonClient.h"
 #include "restaurant/PersonClientControl.h"
 #include "restaurant/StepViewProtocol.h"
+#include "shell/GameConst.h"
 #include "shell/UIComponent.h"
 #include "shell/Tips_PopupComponent.h"
 #include "tutorial/GuideComponent.h"
@@ -57,15 +58,24 @@ bool Playable(const FoodData& dish) {
   return true;
 }
 
-// The next locked dish in menu order and its price, or 0 (unlocking is progress
-// even before the bot can cook it).
+// True for a dish the Chinese line gives for videos: its menu slot opens the
+// free-food popup instead of selling it for gold.
+bool EarnedByVideo(int dishId) {
+  auto* bag = UserBagcomponent::Instan;
+  if (!bag || !GameConst::Is_OnLine_Chinese()) return false;
+  const auto& ids = bag->FreeFoodIds();
+  return std::find(ids.begin(), ids.end(), dishId) != ids.end();
+}
+
+// The next dish to buy in menu order and its price, or 0 (unlocking is
+// progress even before the bot can cook it).
 int NextLockedDish(int& price) {
   auto* tables = ReadExcelHelper::Instacne;
   auto* bag = UserBagcomponent::Instan;
   if (!tables || !bag) return 0;
   for (int id : tables->AllFoodId()) {
     const auto& unlocked = bag->UserUnlockFoodIds();
-    if (std::find(unlocked.begin(), unlocked.end(), id) != unlocked.end()) continue;
+    if (std::find(unlocked.begin(), unlocked.end(), id) != unlocked.end() || EarnedByVideo(id)) continue;
     price = tables->GetFoodDataPriceByFoodDataId(id);
     return id;
   }
@@ -215,7 +225,7 @@ bool MenuSkill(Autoplay& bot, GameObject& view) {
   for (MenuFoodItem* item : items) {
     const FoodData* dish = item->currentFoodData();
     if (!dish || dish->Id != g_wantedDish || !bot.Touchable(item->gameObject())) continue;
-    bool affordable = !item->Lock() || UserBagcomponent::Instan->Gold() >= dish->Price;
+    bool affordable = !item->Lock() || (UserBagcomponent::Instan->Gold() >= dish->Price && !EarnedByVideo(dish->Id));
     // Only dishes whose every station the bot can play are cooked.
     if (!affordable || (!item->Lock() && !Playable(*dish))) break;
     g_wantedDish = item->Lock() ? dish->Id : 0;  // after an unlock the book is closed

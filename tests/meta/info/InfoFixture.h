@@ -52,13 +52,6 @@ class InfoFixture : public GameFixture {
   }
   std::int64_t Saved(const char* key) { return game->engine().prefs().GetInt(key, -1); }
 
-  bool RunUntil(const std::function<bool()>& done, float limit) {
-    for (int i = 0, n = static_cast<int>(limit * 60); i < n; ++i) {
-      if (done()) return true;
-      Frames(1);
-    }
-    return done();
-  }
   // Waits for the home page, then shows the counter and waits until it takes taps.
   MainViewComponnent* OpenCounter() {
     RunUntil([this] { return Shown(UIType::HomeView); }, 5);

@@ -35,16 +35,6 @@ class RewardsFixture : public GameFixture {
     std::ofstream(o.hostFile) << R"({"guide":"N","videoSeconds":0.5})";
     return o;
   }
-  // The Chinese line starts on its notice screen; a plain one stands in while
-  // the game has none.
-  std::map<std::string, std::string> ExtraPrefabs() const override {
-    std::map<std::string, std::string> out;
-    std::string path = UIData::Parse(UIType::UITips_Copyright_Panel).ResourcePath();
-    if (!std::filesystem::exists(AssetsDir() + "/" + path + ".json"))
-      out[path] = R"({"name":"UITips_Copyright_Panel","rect":{"stretch":true,"size":[0,0]},)"
-                  R"("components":[{"type":"Image","color":"#806040","raycast":true}]})";
-    return out;
-  }
   void SetUp() override {
     SystemTimeHelper::SetClockOffset(0);
     GameFixture::SetUp();
@@ -69,14 +59,6 @@ class RewardsFixture : public GameFixture {
     return stamp <= now && stamp >= now - 2;
   }
 
-  // Runs frames until `done` holds or `limit` seconds pass; true when it held.
-  bool RunUntil(const std::function<bool()>& done, float limit) {
-    for (int i = 0, n = static_cast<int>(limit * 60); i < n; ++i) {
-      if (done()) return true;
-      Frames(1);
-    }
-    return done();
-  }
   // How many times the game has called the host's `method` so far (with any arguments).
   int HostCalls(const std::string& method) {
     int n = 0;

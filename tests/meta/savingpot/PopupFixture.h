@@ -39,16 +39,6 @@ class PopupFixture : public GameFixture {
     std::ofstream(o.hostFile) << R"({"guide":"N","videoSeconds":0.5})";
     return o;
   }
-  // The Chinese line starts on its notice screen; a plain one stands in while
-  // the game ships none.
-  std::map<std::string, std::string> ExtraPrefabs() const override {
-    std::map<std::string, std::string> out;
-    std::string path = UIData::Parse(UIType::UITips_Copyright_Panel).ResourcePath();
-    if (!std::filesystem::exists(AssetsDir() + "/" + path + ".json"))
-      out[path] = R"({"name":"UITips_Copyright_Panel","rect":{"stretch":true,"size":[0,0]},)"
-                  R"("components":[{"type":"Image","color":"#806040","raycast":true}]})";
-    return out;
-  }
   void SetUp() override {
     GameFixture::SetUp();
     EnterCounter();
@@ -75,13 +65,6 @@ class PopupFixture : public GameFixture {
   MainViewComponnent* Counter() { return ui().GetView<MainViewComponnent>(UIType::MainView); }
   bool Shown(const std::string& key) { return ui().IsShown(key); }
 
-  bool RunUntil(const std::function<bool()>& done, float limit) {
-    for (int i = 0, n = static_cast<int>(limit * 60); i < n; ++i) {
-      if (done()) return true;
-      Frames(1);
-    }
-    return done();
-  }
   int HostCalls(const std::string& record) {
     auto& calls = game->host().calls();
     return static_cast<int>(std::count(calls.begin(), calls.end(), record));

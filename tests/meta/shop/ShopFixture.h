@@ -70,13 +70,6 @@ class ShopFixture : public GameFixture {
   Shopping_SignConponent* Calendar() { return Shop()->shopping_SignConponent; }
   SignItem* Day(int day) { return Calendar()->Item(day); }
 
-  bool RunUntil(const std::function<bool()>& done, float limit) {
-    for (int i = 0, n = static_cast<int>(limit * 60); i < n; ++i) {
-      if (done()) return true;
-      Frames(1);
-    }
-    return done();
-  }
   // Shows the counter and waits until its buttons answer.
   void OpenCounter() {
     ui().ShowByKey(UIType::MainView);

@@ -30,16 +30,7 @@ class PlatformFixture : public GameFixture {
     }
     return o;
   }
-  std::map<std::string, std::string> ExtraPrefabs() const override {
-    std::map<std::string, std::string> p;
-    // The Chinese line opens with the notice screen; a plain one when the game has none yet.
-    if (Chinese()) AddStandIn(p, "UI/Tips/UITips_Copyright_Panel", "UITips_Copyright_Panel");
-    return p;
-  }
   void SetUp() override {
-    if (Chinese())
-      UIComponent::RegisterView(UIType::UITips_Copyright_Panel,
-                                [](GameObject& o) -> UIBaseComponent* { return o.AddComponent<PlainTestView>(); });
     GameFixture::SetUp();
     Seconds(1.5f);  // start-up and the host's launch answers
     Mark();

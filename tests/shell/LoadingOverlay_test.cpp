@@ -169,16 +169,6 @@ class ChineseLineLoadingTest : public LoadingOverlayTest {
     o.line = "chinese";
     return o;
   }
-  std::map<std::string, std::string> ExtraPrefabs() const override {
-    std::map<std::string, std::string> p;
-    test::AddStandIn(p, "UI/Tips/UITips_Copyright_Panel", "UITips_Copyright_Panel");
-    return p;
-  }
-  void SetUp() override {
-    UIComponent::RegisterView(UIType::UITips_Copyright_Panel,
-                              [](GameObject& o) -> UIBaseComponent* { return o.AddComponent<test::PlainTestView>(); });
-    LoadingOverlayTest::SetUp();
-  }
 };
 
 TEST_F(ChineseLineLoadingTest, EveryOverlayRequestsTheLoadingInterstitialAndRunsTheIcon) {

@@ -174,16 +174,6 @@ class ChineseLinePopupTest : public MessagePopupTest {
     o.line = "chinese";
     return o;
   }
-  std::map<std::string, std::string> ExtraPrefabs() const override {
-    std::map<std::string, std::string> p;
-    test::AddStandIn(p, "UI/Tips/UITips_Copyright_Panel", "UITips_Copyright_Panel");
-    return p;
-  }
-  void SetUp() override {
-    UIComponent::RegisterView(UIType::UITips_Copyright_Panel,
-                              [](GameObject& o) -> UIBaseComponent* { return o.AddComponent<test::PlainTestView>(); });
-    MessagePopupTest::SetUp();
-  }
 };
 
 TEST_F(ChineseLinePopupTest, APopupAllowedAnAdTakesThePlainLayoutAtOnce) {

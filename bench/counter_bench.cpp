@@ -51,10 +51,10 @@
 #include "shell/UIType.h"
 
 #include "AllocCounter.h"
+#include "ScratchDir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using lp::MainViewComponnent;
 using lp::PersonClient;
 
@@ -62,25 +62,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFramesPerSecond = 60;
 constexpr float kHeldWaitSeconds = 8;  // a seated customer's clock stays here (yellow bar, before unhappy at 10)
 constexpr int kWarmupFrames = 600;      // two or three flights: pools filled, text textures made
-
-// A unique empty folder under the system temp folder, removed on destruction.
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string pattern = (fs::temp_directory_path() / "lp_counter_XXXXXX").string();
-    if (char* made = mkdtemp(pattern.data())) path_ = made;
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 // Makes the renderer finish the frame: a one-pixel read waits for every queued draw.
 void FinishFrame(lp::Renderer* renderer) {
@@ -94,7 +75,7 @@ void FinishFrame(lp::Renderer* renderer) {
 
 // The whole game with the counter full and a payment always running.
 struct CounterWorld {
-  ScratchDir scratch;
+  lp::bench::ScratchDir scratch{"lp_counter"};
   std::unique_ptr<lp::app::GameApp> game;
   MainViewComponnent* counter = nullptr;
   int nextSeat = 0;

@@ -22,30 +22,12 @@
 #include <system_error>
 #include <vector>
 
+#include "ScratchDir.h"
+
 extern char** environ;
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A unique empty folder under the system temp folder, removed on destruction.
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string pattern = (fs::temp_directory_path() / "lp_startup_XXXXXX").string();
-    if (char* made = mkdtemp(pattern.data())) path_ = made;
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 // The parent's environment with SDL_AUDIODRIVER=dummy (replacing any setting).
 std::vector<std::string> ChildEnvironment() {
@@ -102,7 +84,7 @@ double RunOneFrame(const std::string& dataDir, std::string& error) {
 void BM_StartupFreshData(benchmark::State& state) {
   std::string error;
   for (auto _ : state) {
-    ScratchDir dir;  // made and removed outside the timed span
+    lp::bench::ScratchDir dir("lp_startup");  // made and removed outside the timed span
     double seconds = RunOneFrame(dir.path(), error);
     if (seconds < 0) {
       state.SkipWithError(error.c_str());
@@ -114,7 +96,7 @@ void BM_StartupFreshData(benchmark::State& state) {
 BENCHMARK(BM_StartupFreshData)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_StartupWarmData(benchmark::State& state) {
-  ScratchDir dir;
+  lp::bench::ScratchDir dir("lp_startup");
   std::string error;
   if (RunOneFrame(dir.path(), error) < 0) {  // the first launch fills the folder
     state.SkipWithError(error.c_str());

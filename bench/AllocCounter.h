@@ -7,8 +7,25 @@
 #include <cstdlib>
 #include <new>
 
+#include <benchmark/benchmark.h>
+
 inline std::atomic<long long> g_newCalls{0};
 inline std::atomic<long long> g_mallocCalls{0};
+
+// The allocations between its making and Report, per frame, as the counters
+// "allocs_per_frame" (C++) and "mallocs_per_frame" (C heap).
+struct AllocationWindow {
+  long long news = g_newCalls.load();
+  long long mallocs = g_mallocCalls.load();
+  void Report(benchmark::State& state, long long frames) const {
+    // Read both before the counter map allocates.
+    long long newCount = g_newCalls.load() - news;
+    long long mallocCount = g_mallocCalls.load() - mallocs;
+    double n = frames ? static_cast<double>(frames) : 1.0;
+    state.counters["allocs_per_frame"] = static_cast<double>(newCount) / n;
+    state.counters["mallocs_per_frame"] = static_cast<double>(mallocCount) / n;
+  }
+};
 
 // --- allocation counting: operator new (all forms) ---------------------------
 void* operator new(std::size_t n) {

@@ -51,6 +51,7 @@
 #include "shell/UIType.h"
 
 #include "AllocCounter.h"
+#include "FinishFrame.h"
 #include "ScratchDir.h"
 
 namespace {
@@ -63,15 +64,6 @@ constexpr int kFramesPerSecond = 60;
 constexpr float kHeldWaitSeconds = 8;  // a seated customer's clock stays here (yellow bar, before unhappy at 10)
 constexpr int kWarmupFrames = 600;      // two or three flights: pools filled, text textures made
 
-// Makes the renderer finish the frame: a one-pixel read waits for every queued draw.
-void FinishFrame(lp::Renderer* renderer) {
-  if (!renderer || !renderer->window()) return;
-  SDL_Renderer* sdl = SDL_GetRenderer(renderer->window());
-  if (!sdl) return;
-  SDL_Rect one{0, 0, 1, 1};
-  unsigned char pixel[4];
-  SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ABGR8888, pixel, 4);
-}
 
 // The whole game with the counter full and a payment always running.
 struct CounterWorld {
@@ -190,19 +182,6 @@ CounterWorld& World() {
   }();
   return *world;
 }
-
-struct AllocationWindow {
-  long long news = g_newCalls.load();
-  long long mallocs = g_mallocCalls.load();
-  void Report(benchmark::State& state, long long frames) const {
-    // Read both before the counter map allocates.
-    long long newCount = g_newCalls.load() - news;
-    long long mallocCount = g_mallocCalls.load() - mallocs;
-    double n = frames ? static_cast<double>(frames) : 1.0;
-    state.counters["allocs_per_frame"] = static_cast<double>(newCount) / n;
-    state.counters["mallocs_per_frame"] = static_cast<double>(mallocCount) / n;
-  }
-};
 
 void ReportFlights(benchmark::State& state, long long frames, long long flyingFrames, long long flights) {
   state.counters["flight_share"] = frames ? static_cast<double>(flyingFrames) / static_cast<double>(frames) : 0.0;

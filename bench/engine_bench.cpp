@@ -44,6 +44,7 @@
 #include "engine/ui/Text.h"
 
 #include "AllocCounter.h"
+#include "FinishFrame.h"
 
 namespace {
 
@@ -173,15 +174,6 @@ struct UiWorld {
   }
 };
 
-// Makes the renderer finish the frame: a one-pixel read waits for every queued draw.
-void FinishFrame(lp::Renderer* renderer) {
-  if (!renderer || !renderer->window()) return;
-  SDL_Renderer* sdl = SDL_GetRenderer(renderer->window());
-  if (!sdl) return;
-  SDL_Rect one{0, 0, 1, 1};
-  unsigned char pixel[4];
-  SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ABGR8888, pixel, 4);
-}
 
 UiWorld& World() {
   static std::unique_ptr<UiWorld> world = [] {
@@ -197,19 +189,6 @@ UiWorld& World() {
   }();
   return *world;
 }
-
-struct AllocationWindow {
-  long long news = g_newCalls.load();
-  long long mallocs = g_mallocCalls.load();
-  void Report(benchmark::State& state, long long frames) const {
-    // Read both before the counter map allocates.
-    long long newCount = g_newCalls.load() - news;
-    long long mallocCount = g_mallocCalls.load() - mallocs;
-    double n = frames ? static_cast<double>(frames) : 1.0;
-    state.counters["allocs_per_frame"] = static_cast<double>(newCount) / n;
-    state.counters["mallocs_per_frame"] = static_cast<double>(mallocCount) / n;
-  }
-};
 
 void ReportScene(benchmark::State& state, UiWorld& w) {
   state.counters["objects"] = w.objects;

@@ -35,8 +35,9 @@ app::Options GameFixture::MakeOptions() const {
 void GameFixture::SetUp() {
   // The device clock stands still through a test (tests move it with the
   // clock offset), so a second ticking over mid-test changes nothing.
+  SystemTimeHelper::SetClockOffset(0);
   SystemTimeHelper::FreezeDeviceClock(std::nullopt);
-  SystemTimeHelper::FreezeDeviceClock(SystemTimeHelper::DeviceNow() - SystemTimeHelper::ClockOffset());
+  SystemTimeHelper::FreezeDeviceClock(SystemTimeHelper::DeviceNow());
   dataDir = TempDir("data");
   auto extra = ExtraPrefabs();
   if (!extra.empty()) {
@@ -69,6 +70,7 @@ bool GameFixture::RunUntil(const std::function<bool()>& done, float limitSeconds
 void GameFixture::TearDown() {
   game.reset();
   SystemTimeHelper::FreezeDeviceClock(std::nullopt);
+  SystemTimeHelper::SetClockOffset(0);
   unsetenv("LP_ASSETS");
 }
 

@@ -2,7 +2,8 @@
 // A whole game, headless, on a fresh data folder, driven frame by frame with
 // pointer input through the real event system. Views the game does not ship yet
 // can be given test prefabs through an assets overlay. The device clock stands
-// still while a test runs; tests move it with SystemTimeHelper's offset.
+// still while a test runs; tests move it with SystemTimeHelper's offset, which
+// starts and ends each test at 0.
 #include <functional>
 #include <map>
 #include <memory>

@@ -80,11 +80,11 @@ TEST_F(ReceiveGoldTest, AVideoClosedEarlyStillStartsTheCountersPauseAndLeavesOnl
     hostSettings().watchVideo = false;
     const int gold = bag().Gold();
     ASSERT_TRUE(Tap("Bg/Btn_Receive_Video"));
-    ASSERT_TRUE(RunUntil([this] { return PopupShown(); }, 3));
-    EXPECT_EQ(PopupText(), LanguageComponent::GetMultilingual(10072));
+    ASSERT_TRUE(RunUntil([this] { return MessageShown(); }, 3));
+    EXPECT_EQ(MessageText(), LanguageComponent::GetMultilingual(10072));
     EXPECT_TRUE(JustNow(bag().LastReceiveGoldTimeStamp()));
     EXPECT_FALSE(Popup()->canClick) << "until the message is confirmed";
-    ConfirmPopup();
+    ConfirmMessage();
     EXPECT_TRUE(Popup()->canClick);
     EXPECT_FALSE(Shown(Part("Bg/Btn_Receive_Video")));
     EXPECT_FALSE(Shown(Part("Bg/Btn_Confrom_Right")));
@@ -116,11 +116,11 @@ TEST_F(ReceiveGoldTest, FromTheMenuWithoutAVideoTheMessageShowsAndThePopupStaysU
   hostSettings().videoReady = false;
   const int64_t stamp = bag().LastReceiveGoldTimeStamp();
   ASSERT_TRUE(Tap("Bg/Btn_Receive_Video"));
-  ASSERT_TRUE(RunUntil([this] { return PopupShown(); }, 2));
-  EXPECT_EQ(PopupText(), LanguageComponent::GetMultilingual(10000));
+  ASSERT_TRUE(RunUntil([this] { return MessageShown(); }, 2));
+  EXPECT_EQ(MessageText(), LanguageComponent::GetMultilingual(10000));
   EXPECT_FALSE(game->host().videoShowing());
   EXPECT_EQ(bag().LastReceiveGoldTimeStamp(), stamp) << "no video began";
-  ConfirmPopup();
+  ConfirmMessage();
   EXPECT_TRUE(Popup()->hadVideo()) << "the video button is still offered";
 
   // A video that is ready now pays; the popup closes over the menu.
@@ -190,8 +190,8 @@ TEST_F(ReceiveGoldTest, Screens) {
   OpenFromMenu();
   hostSettings().watchVideo = false;
   ASSERT_TRUE(Tap("Bg/Btn_Receive_Video"));
-  ASSERT_TRUE(RunUntil([this] { return PopupShown(); }, 3));
-  ConfirmPopup();
+  ASSERT_TRUE(RunUntil([this] { return MessageShown(); }, 3));
+  ConfirmMessage();
   Shot("receive_closed_early.png");
 }
 

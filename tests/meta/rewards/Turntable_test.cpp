@@ -248,8 +248,8 @@ TEST_F(TurntableTest, LeavingDuringASpinStopsItWithTheWheelAtZeroAndNoGold) {
   ASSERT_NE(Wheel()->WheelAngle(), 0);
   // The back key asks first; confirming closes the turntable.
   Key("Escape");
-  ASSERT_TRUE(RunUntil([this] { return PopupShown(); }, 1));
-  ConfirmPopup();
+  ASSERT_TRUE(RunUntil([this] { return MessageShown(); }, 1));
+  ConfirmMessage();
   ASSERT_FALSE(Shown(UIType::UITips_TurntableView));
   EXPECT_EQ(Wheel()->WheelAngle(), 0);
   EXPECT_EQ(Wheel()->tween_Turn, nullptr);
@@ -271,12 +271,12 @@ TEST_F(TurntableTest, WithoutAWatchedVideoTheWheelStaysAndTheStartButtonWorksAga
     hostSettings().videoReady = c.ready;
     hostSettings().watchVideo = c.watch;
     ASSERT_TRUE(Tap("Bg/Btn_Start"));
-    ASSERT_TRUE(RunUntil([this] { return PopupShown(); }, 3));
-    EXPECT_EQ(PopupText(), LanguageComponent::GetMultilingual(c.text));
+    ASSERT_TRUE(RunUntil([this] { return MessageShown(); }, 3));
+    EXPECT_EQ(MessageText(), LanguageComponent::GetMultilingual(c.text));
     EXPECT_EQ(Wheel()->tween_Turn, nullptr);
     EXPECT_EQ(Wheel()->WheelAngle(), 0);
     EXPECT_TRUE(Wheel()->canClick);
-    ConfirmPopup();
+    ConfirmMessage();
     hostSettings().videoReady = true;
     hostSettings().watchVideo = true;
     StartSpin();

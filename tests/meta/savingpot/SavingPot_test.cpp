@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "meta/savingpot/PopupFixture.h"
+#include "support/PopupFixture.h"
 #include "meta/savingpot/Tips_SavingPotExplainComponent.h"
 #include "meta/savingpot/Tips_SavingPotView.h"
 

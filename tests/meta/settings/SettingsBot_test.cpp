@@ -3,7 +3,7 @@
 
 #include "app/Autoplay.h"
 #include "app/bot/BotSkills.h"
-#include "meta/savingpot/PopupFixture.h"
+#include "support/PopupFixture.h"
 
 namespace lp {
 namespace {

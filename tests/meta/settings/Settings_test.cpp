@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
-#include "meta/savingpot/PopupFixture.h"
+#include "support/PopupFixture.h"
 #include "meta/settings/Tips_SettingComponent.h"
 #include "shell/SoundComponent.h"
 

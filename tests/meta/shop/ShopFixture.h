@@ -52,13 +52,8 @@ class ShopFixture : public GameFixture {
     return o;
   }
   void SetUp() override {
-    SystemTimeHelper::SetClockOffset(0);
     GameFixture::SetUp();
     Seconds(1.5f);
-  }
-  void TearDown() override {
-    SystemTimeHelper::SetClockOffset(0);
-    GameFixture::TearDown();
   }
 
   UIComponent& ui() { return *UIComponent::Instan; }

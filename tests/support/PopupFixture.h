@@ -1,9 +1,8 @@
 #pragma once
 // A headless game with the counter open (no tutorial, short sponsor videos),
-// for the saving pot and the settings popups: helpers to tap through views,
-// answer the message popup, change the desktop host's answers and start a
-// fresh game on the same data folder.
-#include <algorithm>
+// for the popups the counter opens: helpers to tap through views, answer the
+// message popup, change the desktop host's answers and start a fresh game on
+// the same data folder.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -64,10 +63,13 @@ class PopupFixture : public GameFixture {
   DesktopHostSettings& hostSettings() { return game->host().settings(); }
   MainViewComponnent* Counter() { return ui().GetView<MainViewComponnent>(UIType::MainView); }
   bool Shown(const std::string& key) { return ui().IsShown(key); }
+  bool Shown(const GameObject* o) { return o && o->activeInHierarchy(); }
 
-  int HostCalls(const std::string& record) {
-    auto& calls = game->host().calls();
-    return static_cast<int>(std::count(calls.begin(), calls.end(), record));
+  // How many times the game has called the host's `method` so far (with any arguments).
+  int HostCalls(const std::string& method) {
+    int n = 0;
+    for (auto& c : game->host().calls()) n += c == method || c.rfind(method + "|", 0) == 0;
+    return n;
   }
 
   // A child of a shown view by path from its root ("Bg/Btn_Receive").
@@ -91,15 +93,17 @@ class PopupFixture : public GameFixture {
   // The message popup.
   bool MessageShown() { return Shown(UIType::Tips_Popup_View); }
   std::string MessageText() { return TextOf(UIType::Tips_Popup_View, "Bg/txt_Context"); }
+  // Waits for its opening, then confirms (the left of two buttons, or the only one).
   void ConfirmMessage() {
-    Seconds(0.5f);  // its opening
-    ASSERT_TRUE(TapPath("UITips_Popup_Panel/Bg/Btn_Confirm_Mid"));
+    Seconds(0.5f);
+    ASSERT_TRUE(TapPath("UITips_Popup_Panel/Bg/Btn_Confirm_Left") || TapPath("UITips_Popup_Panel/Bg/Btn_Confirm_Mid"));
     Seconds(0.5f);
   }
 
-  // Writes a screenshot when LP_POPUP_SHOTS names a folder (for looking at, not asserting).
+  // Writes a screenshot when the variable ShotsVariable() names a folder (for looking at, not asserting).
+  virtual const char* ShotsVariable() const { return "LP_POPUP_SHOTS"; }
   void Shot(const std::string& name) {
-    if (const char* dir = std::getenv("LP_POPUP_SHOTS")) game->engine().Screenshot(std::string(dir) + "/" + name);
+    if (const char* dir = std::getenv(ShotsVariable())) game->engine().Screenshot(std::string(dir) + "/" + name);
   }
 };
 

@@ -62,6 +62,9 @@ class Autoplay {
     return it == memory_.end() ? otherwise : it->second;
   }
   void Remember(const std::string& key, float value) { memory_[key] = value; }
+  // Different for every bot made in this process: skills that keep richer
+  // state of their own start it afresh for a new bot.
+  unsigned serial() const { return serial_; }
   // Seconds of play the bot has seen.
   float playTime() const { return playTime_; }
 
@@ -77,6 +80,11 @@ class Autoplay {
   int actions_ = 0;
   float playTime_ = 0;
   std::map<std::string, float> memory_;
+  unsigned serial_ = NextSerial();
+  static unsigned NextSerial() {
+    static unsigned next = 0;
+    return ++next;
+  }
 };
 
 }  // namespace lp::app

@@ -37,10 +37,13 @@
 namespace lp::app {
 namespace {
 
-// The dish the bot is after in the menu: a customer's order, or the next dish to unlock.
-int g_wantedDish = 0;
-// The wanted dish was tapped locked: once it is unlocked the bot leaves the book.
-bool g_unlocking = false;
+// The bot's memory of the menu: the dish it is after (a customer's order, or
+// the next dish to unlock; 0: none), and whether it tapped that dish locked
+// (once it is unlocked the bot leaves the book).
+int WantedDish(const Autoplay& bot) { return static_cast<int>(bot.Recall("wanted dish", 0)); }
+void SetWantedDish(Autoplay& bot, int dish) { bot.Remember("wanted dish", static_cast<float>(dish)); }
+bool Unlocking(const Autoplay& bot) { return bot.Recall("unlocking the wanted dish", 0) != 0; }
+void SetUnlocking(Autoplay& bot, bool on) { bot.Remember("unlocking the wanted dish", on ? 1 : 0); }
 
 // True when the bot can play every cooking kind of the dish.
 bool Playable(const FoodData& dish) {
@@ -190,7 +193,7 @@ bool CounterSkill(Autoplay& bot, GameObject& view) {
       if (plated[slot] && plate->currentFoodData.Id == c->CurrentFoodData->Id) onPlate = true;
     }
     if (onPlate || bagFull || !Playable(*c->CurrentFoodData) || !c->Bubble() || !bot.Touchable(c->Bubble())) continue;
-    g_wantedDish = c->CurrentFoodData->Id;
+    SetWantedDish(bot, c->CurrentFoodData->Id);
     return bot.TapObject(c->Bubble());
   }
   int price = 0;
@@ -198,7 +201,7 @@ bool CounterSkill(Autoplay& bot, GameObject& view) {
   if (next && price > 0 && UserBagcomponent::Instan->Gold() >= price && waiting.empty()) {
     GameObject* menu = view.Find("Left/Menu_Btn");
     if (menu && bot.Touchable(menu)) {
-      g_wantedDish = next;
+      SetWantedDish(bot, next);
       return bot.TapObject(menu);
     }
   }
@@ -216,29 +219,29 @@ bool MenuSkill(Autoplay& bot, GameObject& view) {
   int position = -1;
   const auto& all = menu->foodDatas();
   for (size_t i = 0; i < all.size(); ++i)
-    if (all[i] && all[i]->Id == g_wantedDish) position = static_cast<int>(i);
-  if (g_unlocking) {
-    g_unlocking = false;
+    if (all[i] && all[i]->Id == WantedDish(bot)) position = static_cast<int>(i);
+  if (Unlocking(bot)) {
+    SetUnlocking(bot, false);
     for (MenuFoodItem* item : items)
-      if (item->currentFoodData() && item->currentFoodData()->Id == g_wantedDish && !item->Lock()) g_wantedDish = 0;
+      if (item->currentFoodData() && item->currentFoodData()->Id == WantedDish(bot) && !item->Lock()) SetWantedDish(bot, 0);
   }
   for (MenuFoodItem* item : items) {
     const FoodData* dish = item->currentFoodData();
-    if (!dish || dish->Id != g_wantedDish || !bot.Touchable(item->gameObject())) continue;
+    if (!dish || dish->Id != WantedDish(bot) || !bot.Touchable(item->gameObject())) continue;
     bool affordable = !item->Lock() || (UserBagcomponent::Instan->Gold() >= dish->Price && !EarnedByVideo(dish->Id));
     // Only dishes whose every station the bot can play are cooked.
     if (!affordable || (!item->Lock() && !Playable(*dish))) break;
-    g_wantedDish = item->Lock() ? dish->Id : 0;  // after an unlock the book is closed
-    if (item->Lock()) g_unlocking = true;
+    SetWantedDish(bot, item->Lock() ? dish->Id : 0);  // after an unlock the book is closed
+    if (item->Lock()) SetUnlocking(bot, true);
     return bot.TapObject(item->gameObject());
   }
-  if (position >= 0 && g_wantedDish) {
+  if (position >= 0 && WantedDish(bot)) {
     int spread = position / MenuViewComponent::kDishesPerSpread;
     int shown = menu->pageIndex();
     Button* arrow = spread > shown ? menu->btnRight() : (spread < shown ? menu->btnLeft() : nullptr);
     if (arrow && bot.Touchable(arrow->gameObject())) return bot.TapObject(arrow->gameObject());
   }
-  g_wantedDish = 0;
+  SetWantedDish(bot, 0);
   GameObject* close = view.FindDeep("Btn_Close");
   if (close && bot.Touchable(close)) return bot.TapObject(close);
   bot.Wait(0.3f);

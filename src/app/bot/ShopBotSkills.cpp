@@ -27,6 +27,7 @@ namespace {
 // the view (no video, say) hides it for a moment; a gap of more than five
 // seconds without seeing the view starts a new visit.
 struct Visit {
+  unsigned bot = 0;  // the bot's serial: a new bot starts a new visit
   float lastSeen = -10;
   std::set<int> videosTried;
   int swipes = 0;
@@ -42,7 +43,10 @@ bool WaitedTooLong(Autoplay& bot, Visit& visit) {
 Visit& CurrentVisit(Autoplay& bot, const std::string& view) {
   static std::map<std::string, Visit> visits;
   Visit& v = visits[view];
-  if (bot.playTime() - v.lastSeen > 5.0f) v = Visit{};
+  if (v.bot != bot.serial() || bot.playTime() - v.lastSeen > 5.0f) {
+    v = Visit{};
+    v.bot = bot.serial();
+  }
   v.lastSeen = bot.playTime();
   return v;
 }

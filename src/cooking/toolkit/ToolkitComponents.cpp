@@ -5,10 +5,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cooking/toolkit/Animation_Egg.h"
 #include "cooking/toolkit/CircleText.h"
+#include "cooking/toolkit/DropBabecueBrush.h"
 #include "cooking/toolkit/DropFoodItem.h"
 #include "cooking/toolkit/DropFoodNeedCreateItem.h"
 #include "cooking/toolkit/DropPlateFoodItem.h"
+#include "cooking/toolkit/DropRelishDishItem.h"
+#include "cooking/toolkit/DropStirTool.h"
+#include "cooking/toolkit/Five_RelishDishItem.h"
+#include "cooking/toolkit/FoodType_Four.h"
+#include "cooking/toolkit/FoodType_Seven.h"
+#include "cooking/toolkit/FoodType_Six.h"
+#include "cooking/toolkit/FoodType_Three.h"
+#include "cooking/toolkit/PotFoodItem.h"
+#include "cooking/toolkit/ShovelComponent.h"
+#include "cooking/toolkit/Three_RelishDishItem.h"
 #include "cooking/toolkit/FingerComponent.h"
 #include "cooking/toolkit/GraphicText.h"
 #include "cooking/toolkit/OutLine.h"
@@ -69,6 +81,18 @@ void RegisterToolkitComponents() {
   Plain<DropFoodNeedCreateItem>("DropFoodNeedCreateItem");
   Plain<DropFoodItem>("DropFoodItem");
   Plain<FingerComponent>("FingerComponent");
+  Plain<DropRelishDishItem>("DropRelishDishItem");
+  Plain<Five_RelishDishItem>("Five_RelishDishItem");
+  Plain<Three_RelishDishItem>("Three_RelishDishItem");
+  Plain<FoodType_Three>("FoodType_Three");
+  Plain<FoodType_Four>("FoodType_Four");
+  Plain<FoodType_Six>("FoodType_Six");
+  Plain<FoodType_Seven>("FoodType_Seven");
+  Plain<Animation_Egg>("Animation_Egg");
+  Plain<DropBabecueBrush>("DropBabecueBrush");
+  Plain<PotFoodItem>("PotFoodItem");
+  Plain<ShovelComponent>("ShovelComponent");
+  Plain<DropStirTool>("DropStirTool");
   Plain<GoldControlComponent>("GoldControlComponent");
   // {"type":"TrailingTool", "distance":0.01, "show":false}
   RegisterComponentType("TrailingTool", [](GameObject& o, const json& p) {

@@ -1,0 +1,133 @@
+#include "cooking/toolkit/DropBabecueBrush.h"
+
+#include "cooking/toolkit/FingerComponent.h"
+#include "cooking/toolkit/RelishSupport.h"
+#include "cooking/toolkit/ToolkitEvents.h"
+#include "engine/input/PointerEvent.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/ObjectTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
+#include "shell/SoundSystem.h"
+
+namespace lp {
+
+void DropBabecueBrush::InitItemInfo() {
+  img_Self = gameObject()->GetComponent<Image>();
+  self_InitPos = gameObject()->localPosition();
+}
+
+void DropBabecueBrush::SetData(const StepData& step, const std::string& targettag, float limittimer) {
+  EnsureInit();
+  ++round_;
+  stepData = step;
+  targetTag = targettag;
+  limitTimer = limittimer;
+  timer = 0;
+  if (img_Self) img_Self->raycastTarget = true;
+  completeIsInvoke = false;
+  canDrop = false;
+  isPlayerSound = true;
+  gameObject()->SetLocalPosition(self_InitPos);
+  gameObject()->SetLocalScale(Vec3::One());
+}
+
+void DropBabecueBrush::OnParentMoveTween(bool isEnter, Vec3 pos, Vec3 fingerTargetPos, Action complete) {
+  EnsureInit();
+  GameObject* holder = gameObject()->parent() ? gameObject()->parent() : gameObject();
+  DOLocalMove(holder, pos, kParentMoveSeconds)
+      ->OnComplete([this, isEnter, fingerTargetPos, round = round_, done = std::move(complete)] {
+        if (round != round_) return;
+        if (isEnter) {
+          pos_FingerTarget = fingerTargetPos;
+          ShowFinger();
+          canDrop = true;
+        }
+        RaiseEvent(done);
+      });
+}
+
+void DropBabecueBrush::ShowFinger() {
+  if (!fingerComponent) fingerComponent = FingerComponent::TakeFromPool();
+  if (fingerComponent)
+    fingerComponent->ShowDropTips(gameObject()->parent(), gameObject()->position(), pos_FingerTarget, kFingerDelay);
+}
+
+void DropBabecueBrush::HideFinger() {
+  if (fingerComponent) fingerComponent->HidleTips();
+}
+
+void DropBabecueBrush::OnBeginDrag(PointerEvent& eventData) {
+  EnsureInit();
+  if (!canDrop) return;
+  DropItemBase::OnBeginDrag(eventData);
+  if (img_Self) img_Self->raycastTarget = false;
+  HideFinger();
+  SoundSystem::PlaySound(kPickUpSound);
+  RaiseEvent(Event_DropStart);
+}
+
+void DropBabecueBrush::OnDrag(PointerEvent& eventData) {
+  EnsureInit();
+  if (!canDrop) return;
+  DropItemBase::OnDrag(eventData);
+  GameObject* hit = ElementUnderPointer(eventData);
+  bool moved = eventData.delta.x != 0 || eventData.delta.y != 0;
+  if (!hit || !hit->CompareTag(targetTag) || !moved) return;
+  if (isPlayerSound) {
+    isPlayerSound = false;
+    RelishSound::Play(kBrushSound);
+  }
+  timer += FrameSeconds();
+  RaiseEvent(Event_OnBrush, hit);
+  if (timer >= limitTimer && !completeIsInvoke) Complete();
+}
+
+void DropBabecueBrush::Complete() {
+  completeIsInvoke = true;
+  HideFinger();
+  RelishSound::Stop();
+  timer = 0;
+  canDrop = false;
+  if (img_Self) img_Self->raycastTarget = true;
+  OnSelfReturnTween([this] {
+    RaiseEvent(Event_DropEnd);
+    RaiseEvent(Event_FinshComplete, stepData);
+  });
+}
+
+void DropBabecueBrush::OnEndDrag(PointerEvent& eventData) {
+  EnsureInit();
+  if (!canDrop) return;
+  DropItemBase::OnEndDrag(eventData);
+  isPlayerSound = true;
+  RelishSound::Stop();
+  if (img_Self) img_Self->raycastTarget = true;
+  OnSelfReturnTween(nullptr);
+  RaiseEvent(Event_DropEnd);
+}
+
+void DropBabecueBrush::OnSelfReturnTween(Action complete) {
+  EnsureInit();
+  DOLocalMove(gameObject(), self_InitPos, kReturnSeconds)
+      ->OnComplete([this, round = round_, done = std::move(complete)] {
+        if (round != round_) return;
+        if (!completeIsInvoke) ShowFinger();  // a finished brush is on its way out
+        DOScale(gameObject(), 1.0f, kDragScaleSeconds);
+        RaiseEvent(done);
+      });
+}
+
+void DropBabecueBrush::OnClose() {
+  EnsureInit();
+  ++round_;
+  if (auto* tweens = TweenManager::Current()) tweens->Kill(gameObject());
+  if (fingerComponent) fingerComponent->OnClose();
+  fingerComponent = nullptr;
+  RelishSound::Stop();
+  timer = 0;
+  completeIsInvoke = false;
+  canDrop = false;
+}
+
+}  // namespace lp

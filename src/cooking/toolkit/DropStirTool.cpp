@@ -1,0 +1,157 @@
+#include "cooking/toolkit/DropStirTool.h"
+
+#include "cooking/toolkit/FingerComponent.h"
+#include "cooking/toolkit/ToolkitEvents.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/ObjectTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+
+namespace lp {
+
+void DropStirTool::InitItemInfo() {
+  img_Self = gameObject()->GetComponent<Image>();
+  canvas = gameObject()->GetComponent<Canvas>();
+  if (!canvas) {
+    canvas = gameObject()->AddComponent<Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = kOrderOverRim;
+  }
+  if (GameObject* collider = gameObject()->Find("Collison")) boxCollider2D = collider->GetComponent<BoxCollider2D>();
+  pos_Init = gameObject()->localPosition();
+  if (img_Self) img_Self->raycastTarget = true;
+  CanDrop = false;
+  SetCollider(false);
+}
+
+void DropStirTool::SetOrder(int order) {
+  if (canvas) canvas->sortingOrder = order;
+}
+
+void DropStirTool::SetCollider(bool on) {
+  if (boxCollider2D) boxCollider2D->SetEnabled(on);
+}
+
+void DropStirTool::OnEnterTween(Vec3 targetPos, Action complete) {
+  EnsureInit();
+  gameObject()->SetActive(true);
+  DOLocalMove(gameObject(), targetPos, kMoveSeconds)->OnComplete([this, targetPos, done = std::move(complete)] {
+    pos_Init = targetPos;
+    RaiseEvent(done);
+  });
+}
+
+void DropStirTool::StartDrop(float droplimittimer, const std::string& targettag, Vec3 fingerTargetPos) {
+  EnsureInit();
+  stirTimer = droplimittimer;
+  CanDrop = true;
+  StirFinsh = false;
+  targetTag = targettag;
+  pos_FingerTarget = fingerTargetPos;
+  if (img_Self) img_Self->raycastTarget = true;
+  ShowFingerTips(true);
+  SetOrder(kOrderOverRim);
+  SetCollider(false);
+}
+
+void DropStirTool::ShowFingerTips(bool show) {
+  if (!show) {
+    if (fingerComponent) fingerComponent->HidleTips();
+    return;
+  }
+  if (!fingerComponent) fingerComponent = FingerComponent::TakeFromPool();
+  if (fingerComponent)
+    fingerComponent->ShowDropTips(gameObject()->parent(), gameObject()->position(), pos_FingerTarget, kFingerDelay);
+}
+
+void DropStirTool::OnBeginDrag(PointerEvent& eventData) {
+  EnsureInit();
+  if (!CanDrop) return;
+  DropItemBase::OnBeginDrag(eventData);
+  if (img_Self) img_Self->raycastTarget = false;
+  ShowFingerTips(false);
+  RaiseEvent(Event_OnDropStart);
+}
+
+void DropStirTool::OnDrag(PointerEvent& eventData) {
+  EnsureInit();
+  if (!CanDrop) return;
+  DropItemBase::OnDrag(eventData);
+  GameObject* hit = ElementUnderPointer(eventData);
+  if (!hit || !hit->CompareTag(targetTag) || StirFinsh) {
+    SetOrder(kOrderOverRim);
+    return;
+  }
+  timer += FrameSeconds();
+  if (timer >= stirTimer) {
+    timer = 0;
+    CanDrop = false;
+    StirFinsh = true;
+    SetOrder(kOrderOverRim);
+    SetCollider(false);
+    if (img_Self) img_Self->raycastTarget = true;
+    // Home first: an owner that sends the tool away on completion replaces this move.
+    Return(nullptr);
+    RaiseEvent(Event_Finsh);
+    return;
+  }
+  SetOrder(kOrderBehindRim);
+  SetCollider(true);
+  RaiseEvent(Event_OnDrop);
+}
+
+void DropStirTool::OnEndDrag(PointerEvent& eventData) {
+  EnsureInit();
+  if (!CanDrop) return;
+  DropItemBase::OnEndDrag(eventData);
+  if (img_Self) img_Self->raycastTarget = true;
+  SetOrder(kOrderOverRim);
+  SetCollider(false);
+  RaiseEvent(Event_OnDropEnd);
+  Return(nullptr);
+}
+
+void DropStirTool::Return(Action complete) {
+  EnsureInit();
+  DOLocalMove(gameObject(), pos_Init, kReturnSeconds)->OnComplete([this, round = round_, done = std::move(complete)] {
+    if (round != round_) return;
+    DOScale(gameObject(), 1.0f, kDragScaleSeconds);
+    if (!StirFinsh) ShowFingerTips(true);
+    RaiseEvent(done);
+  });
+}
+
+void DropStirTool::OnLevelTween(Vec3 targetPos, Action complete) {
+  EnsureInit();
+  CanDrop = false;
+  ShowFingerTips(false);
+  if (auto* tweens = TweenManager::Current()) tweens->Kill(gameObject());
+  gameObject()->SetLocalScale(Vec3::One());
+  DOLocalMove(gameObject(), targetPos, kMoveSeconds)->OnComplete([this, round = round_, done = std::move(complete)] {
+    if (round != round_) return;
+    gameObject()->SetActive(false);
+    RaiseEvent(done);
+  });
+}
+
+void DropStirTool::OnClose() {
+  EnsureInit();
+  ++round_;
+  timer = 0;
+  CanDrop = false;
+  if (tween_Tips) tween_Tips->Kill();
+  tween_Tips = nullptr;
+  if (auto* tweens = TweenManager::Current()) tweens->Kill(gameObject());
+  gameObject()->SetLocalScale(Vec3::One());
+  SetOrder(kOrderOverRim);
+  SetCollider(false);
+  if (fingerComponent) {
+    fingerComponent->HidleTips();
+    fingerComponent->OnClose();
+  }
+  fingerComponent = nullptr;
+}
+
+}  // namespace lp

@@ -1,6 +1,12 @@
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "CounterFixture.h"
+#include "engine/render/SpriteQuad.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Image.h"
 #include "restaurant/PersonPool.h"
@@ -151,6 +157,123 @@ TEST_F(CustomersTest, LeavingTheCounterFreezesTheCustomersAndComingBackResumesTh
   EXPECT_GT(c->WaitTime, frozen);
   EXPECT_EQ(c->Animation()->timeScale(), 1);
 }
+
+}  // namespace
+}  // namespace lp
+
+namespace lp {
+namespace {
+
+// Design-pixel box (top-left origin) of a drawn piece of a customer.
+struct Box {
+  float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+  void Add(Vec2 p) {
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+  }
+  Vec2 Centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
+  bool Contains(Vec2 p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
+};
+
+Box DesignBox(const GameObject* o) {
+  Vec2 c[4];
+  o->WorldCorners(c);
+  Box b;
+  for (Vec2 p : c) b.Add(Renderer::WorldToDesign(p));
+  return b;
+}
+
+// The rig's pieces as drawn this frame, by sprite name.
+std::vector<std::pair<std::string, Box>> DrawnPieces(const PersonClient* c) {
+  std::vector<SpriteQuad> quads;
+  c->Animation()->CollectQuads(quads);
+  std::vector<std::pair<std::string, Box>> out;
+  for (const SpriteQuad& q : quads) {
+    Box b;
+    for (Vec2 corner : {Vec2{-0.5f, -0.5f}, Vec2{0.5f, -0.5f}, Vec2{0.5f, 0.5f}, Vec2{-0.5f, 0.5f}})
+      b.Add(Renderer::WorldToDesign(q.transform.Apply({corner.x * q.size.x, corner.y * q.size.y})));
+    out.emplace_back(*q.sprite, b);
+  }
+  return out;
+}
+
+const Box* Piece(const std::vector<std::pair<std::string, Box>>& pieces, const std::string& suffix) {
+  for (auto& [name, box] : pieces)
+    if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+      return &box;
+  return nullptr;
+}
+
+enum class Part { Head, Chest, Body };
+struct ServeCase {
+  Part part;
+  int firstCharacter;  // pool entry of the customer at the left seat
+};
+
+class ServingTest : public test::CounterFixture, public ::testing::WithParamInterface<ServeCase> {
+ protected:
+  float CounterTop() { return DesignBox(Counter()->gameObject()->Find("Bg_Checkstand")).top; }
+
+  // Where a player aims at the customer: the middle of the face, of the chest,
+  // or the lowest part of the body the counter leaves in sight.
+  Vec2 Aim(const PersonClient* c, Part part) {
+    auto pieces = DrawnPieces(c);
+    const Box* head = Piece(pieces, "_head");
+    const Box* torso = Piece(pieces, "_torso");
+    const Box* pelvis = Piece(pieces, "_pelvis");
+    EXPECT_TRUE(head && torso && pelvis);
+    if (!head || !torso || !pelvis) return {};
+    switch (part) {
+      case Part::Head: return head->Centre();
+      case Part::Chest: return torso->Centre();
+      case Part::Body: return {pelvis->Centre().x, std::min(pelvis->Centre().y, CounterTop() - 6)};
+    }
+    return {};
+  }
+};
+
+TEST_P(ServingTest, APlateDroppedAnywhereOnASeatedCustomerIsTaken) {
+  const ServeCase param = GetParam();
+  GameConst::CurrentGuideStepId = 5;  // past the tutorial: everyone orders a dish on the plates
+  for (int i = 0; i < 3; ++i) Bag()->AddFoodInBag(1);
+  PersonPool::index = param.firstCharacter;
+  OpenCounter();
+  Frames(1);
+  Spawner()->OnCreatePersonClient();
+  Spawner()->OnCreatePersonClient();
+  for (size_t n = 0; n < 3; ++n) ASSERT_NE(SeatedCustomer(n), nullptr) << n;
+  const float counterTop = CounterTop();
+  for (int seat = 0; seat < 3; ++seat) {
+    PersonClient* c = Spawner()->currentShowPersonlist[seat];
+    SCOPED_TRACE(::testing::Message() << "seat " << seat << " " << c->gameObject()->name());
+    ASSERT_EQ(c->CurrentFoodData->Id, 1);
+    // The whole figure in sight takes the plate: every drawn piece, down to the counter.
+    const Box area = DesignBox(c->CollisionArea());
+    for (auto& [name, box] : DrawnPieces(c)) {
+      float bottom = std::min(box.bottom, counterTop);
+      if (box.top >= counterTop) continue;  // behind the counter
+      EXPECT_TRUE(area.Contains({box.left, box.top}) && area.Contains({box.right, bottom}))
+          << name << " drawn at x " << box.left << ".." << box.right << " y " << box.top << ".." << bottom
+          << " outside the drop area x " << area.left << ".." << area.right << " y " << area.top << ".."
+          << area.bottom;
+    }
+    Drag(DesignCentre(Counter()->Plate(seat)->gameObject()), Aim(c, param.part));
+    Frames(2);
+    EXPECT_TRUE(c->isEatting);
+    EXPECT_EQ(Bag()->UserFoodIdBag().at(seat), 0);
+    // The emptied plate is back at its own size for the next dish.
+    Seconds(0.3f);
+    EXPECT_EQ(Counter()->Plate(seat)->gameObject()->localScale(), (Vec3{1, 1, 1}));
+  }
+}
+
+// Seats 0, 1, 2 get characters 1-3, then 4, 5, 1: every character at some seat, hit at each part.
+INSTANTIATE_TEST_SUITE_P(EveryPartAndCharacter, ServingTest,
+                         ::testing::Values(ServeCase{Part::Head, 0}, ServeCase{Part::Chest, 0},
+                                           ServeCase{Part::Body, 0}, ServeCase{Part::Head, 3},
+                                           ServeCase{Part::Chest, 3}, ServeCase{Part::Body, 3}));
 
 }  // namespace
 }  // namespace lp

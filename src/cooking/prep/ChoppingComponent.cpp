@@ -45,6 +45,8 @@ void ChoppingComponent::Awake() {
   img_RowSymbol = ImageAt(self, "Row_Icon/Symbol_Img");
   sp_YellowX = img_RowSymbol ? img_RowSymbol->sprite() : nullptr;
   sp_GreyX = img_LineSymbol ? img_LineSymbol->sprite() : nullptr;
+  txt_TipsChop = self->Find("txt_Tips_Chop");
+  txt_TipsServe = self->Find("txt_Tips_Serve");
 
   GameObject* guide = self->FindDeep("TipsLine_Img");
   GameObject* food = self->FindDeep("Ingredients_Img");
@@ -106,6 +108,7 @@ void ChoppingComponent::StepMove() {
     return;
   }
   CurentData = currentStepDatas[static_cast<size_t>(index_CurStep)];
+  ShowServeHint(false);
   const bool rowsOnly = IsRowsOnly(CurrentFoodData.Id, CurentData.StepFoodId);
   RandomHelper::RandomTwoNum(lineNum, rowNum, rowsOnly);
   OnFreshLineAndRowNum(lineNum, rowNum);
@@ -147,6 +150,7 @@ void ChoppingComponent::OnSignFoodChopFinsh() {
     dropChopItem->fingerTargetPos = pos_FingerTarget;
     dropChopItem->CanDrop = true;
     dropChopItem->SetShowFinger(true);
+    ShowServeHint(true);
   };
   EffectComponent* effects = EffectComponent::Instan;
   if (!effects) {
@@ -170,8 +174,14 @@ void ChoppingComponent::OnDropChopFoodInPlate(const StepData& stepData) {
   });
 }
 
+void ChoppingComponent::ShowServeHint(bool serve) {
+  if (txt_TipsChop) txt_TipsChop->SetActive(!serve);
+  if (txt_TipsServe) txt_TipsServe->SetActive(serve);
+}
+
 void ChoppingComponent::OnClose() {
   ++round_;  // late tweens and timers of this opening do nothing
+  ShowServeHint(false);
   if (EffectComponent::Instan) EffectComponent::Instan->InputPool(&effectList);
   effectList.clear();
   if (chopLineTips) chopLineTips->SetIsShow(false);

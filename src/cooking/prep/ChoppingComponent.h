@@ -39,6 +39,10 @@ class ChoppingComponent : public Component {
   DropChopItem* dropChopItem = nullptr;  // on "Ingredients_Img"
   const Sprite* sp_YellowX = nullptr;  // cuts left in that direction
   const Sprite* sp_GreyX = nullptr;    // none left
+  // The line under the board tells what to do now: cut ("txt_Tips_Chop") or
+  // drag the cut food onto the plate ("txt_Tips_Serve").
+  GameObject* txt_TipsChop = nullptr;
+  GameObject* txt_TipsServe = nullptr;
 
   int lineNum = 0, rowNum = 0;  // horizontal and vertical cuts asked for the current item
   int index_CurStep = 0;        // next step record to start
@@ -66,6 +70,7 @@ class ChoppingComponent : public Component {
 
  private:
   ChopVegetablesComponent* View();
+  void ShowServeHint(bool serve);
   // Every opening gets a new round; a timer or tween of an older round does nothing.
   unsigned round_ = 0;
   std::vector<unsigned> pendingEnters_;  // rounds of the scheduled OnEnter calls, oldest first

@@ -3,6 +3,7 @@
 #include "cooking/toolkit/ToolkitSprites.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/ObjectTweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "restaurant/PersonClient.h"
 #include "shell/SoundSystem.h"
@@ -23,8 +24,7 @@ void DropFoodItem::SetData(const FoodData& foodData, int fooddataindex, const st
   currentFoodDataIndex = fooddataindex;
   if (img_Food) img_Food->SetSprite(ToolkitSprites::Dish(foodData.Icon));
   targetTag = targettag;
-  gameObject()->SetLocalPosition(vec_InitPos);
-  gameObject()->SetLocalEulerAngles(eu_SelfInit);
+  ResetPlacement();
   collisionEvent = std::move(collisionComplete);
   if (img_Food) img_Food->SetEnabled(true);
 }
@@ -33,8 +33,7 @@ void DropFoodItem::SetNull() {
   EnsureInit();
   currentFoodDataIndex = -1;
   currentFoodData = FoodData{};
-  gameObject()->SetLocalPosition(vec_InitPos);
-  gameObject()->SetLocalEulerAngles(eu_SelfInit);
+  ResetPlacement();
   if (img_Food) img_Food->SetEnabled(false);
   collisionEvent = nullptr;
   targetTag.clear();
@@ -65,9 +64,10 @@ void DropFoodItem::OnEndDrag(PointerEvent& eventData) {
     personClient = hit->GetComponentInParent<PersonClient>();
     const FoodData* order = personClient ? personClient->CurrentFoodData : nullptr;
     if (order && order->Id == currentFoodData.Id) {
-      // Handed over: the slot hides until the caller fills or clears it.
+      // Handed over: the slot hides until the caller fills or clears it, back
+      // at its own place and size so that the next dish on it matches the others.
       if (img_Food) img_Food->SetEnabled(false);
-      gameObject()->SetLocalPosition(vec_InitPos);
+      ResetPlacement();
     } else {
       ReturnToSlot();
     }
@@ -77,6 +77,14 @@ void DropFoodItem::OnEndDrag(PointerEvent& eventData) {
     }
   }
   if (img_Food) img_Food->raycastTarget = true;
+}
+
+void DropFoodItem::ResetPlacement() {
+  GameObject* self = gameObject();
+  if (auto* tweens = TweenManager::Current()) tweens->Kill(self);  // a drag scale still growing
+  self->SetLocalPosition(vec_InitPos);
+  self->SetLocalEulerAngles(eu_SelfInit);
+  self->SetLocalScale({1, 1, 1});
 }
 
 void DropFoodItem::ReturnToSlot() {

@@ -46,6 +46,8 @@ class DropFoodItem : public DropItemBase {
 
  private:
   void ReturnToSlot();
+  // Back at the recorded place, upright and at full size, with no tween running on it.
+  void ResetPlacement();
 };
 
 }  // namespace lp

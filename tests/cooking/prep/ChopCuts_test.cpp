@@ -106,21 +106,29 @@ TEST_F(ChopCutsTest, StrokesThatMissTheGuideCutNothing) {
   struct Case {
     const char* what;
     Vec2 from, to;  // design-pixel offsets from the centre of the food
+    bool besideTheGuide;  // x offsets are from 2.1 world units right of the guide instead
   };
-  // Four rows: the first guide stands 0.9 world units left of the food's centre.
   const Case cases[] = {
-      {"across the guide (horizontal)", {-160, 0}, {160, 0}},
-      {"vertical, right of the food", {200, -90}, {200, 90}},
-      {"vertical, left of the food", {-200, -90}, {-200, 90}},
-      {"vertical on the food, over 2 units from the guide", {140, -90}, {140, 90}},
+      {"across the guide (horizontal)", {-160, 0}, {160, 0}, false},
+      {"vertical, right of the food", {200, -90}, {200, 90}, false},
+      {"vertical, left of the food", {-200, -90}, {-200, 90}, false},
+      {"vertical on the food, over 2 units from the guide", {0, -90}, {0, 90}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     StartWith(0, 4);
-    Vec2 centre = ToDesign(Food()->gameObject()->position());
-    ASSERT_NEAR(Guide()->gameObject()->position().x - Food()->gameObject()->position().x, -0.9f, 1e-3f);
+    GameObject* food = Food()->gameObject();
+    Vec2 centre = ToDesign(food->position());
+    // Four rows: the first guide stands a fifth of the food's width in from its left edge.
+    Vec2 corners[4];
+    food->WorldCorners(corners);
+    const float width = corners[2].x - corners[0].x;
+    const float guide = Guide()->gameObject()->position().x - food->position().x;
+    ASSERT_NEAR(guide, -width / 2 + width / 5, 1e-3f);
+    Vec2 shift = c.besideTheGuide ? Vec2{(guide + 2.1f) * kPixelsPerWorldUnit, 0} : Vec2{};
+    if (c.besideTheGuide) ASSERT_LT(guide + 2.1f, width / 2);  // still over the food
     Positions before = TilePositions();
-    Swipe(centre + c.from, centre + c.to);
+    Swipe(centre + c.from + shift, centre + c.to + shift);
     EXPECT_TRUE(NoneMoved(before, TilePositions()));
     EXPECT_EQ(Guide()->rowNum, 4);
     EXPECT_EQ(Guide()->rowIndex, 1);  // still the first guide

@@ -5,6 +5,7 @@
 #include "ChopBoardTestSupport.h"
 #include "cooking/toolkit/FingerComponent.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "player/UserBagcomponent.h"
 #include "restaurant/StepMoveComponent.h"
 #include "shell/GameError.h"
@@ -73,6 +74,41 @@ TEST_F(ChopFlowTest, ADishOfOneKindIsCutServedAndHandedBackToTheSequencer) {
   EXPECT_FALSE(View()->StepRunning());
   ASSERT_TRUE(WaitFor([&] { return UserBagcomponent::Instan->CookFoodCount() == 1; }, 10));
   EXPECT_EQ(UserBagcomponent::Instan->GetUserFoodBagIds(), std::vector<int32_t>{1});
+}
+
+// The line under the board says what to do now: cut while guides are up, drag
+// to the plate once the cuts are made, and cut again when the next item comes.
+TEST_F(ChopFlowTest, TheHintLineFollowsWhatThePlayerMustDoNext) {
+  Open(1);  // three fruits, one after another
+  auto hint = [&] {
+    std::string shown;
+    for (const char* name : {"txt_Tips_Chop", "txt_Tips_Serve"}) {
+      GameObject* line = View()->ChopBoard()->Find(name);
+      if (!line || !line->activeInHierarchy()) continue;
+      shown += shown.empty() ? "" : " + ";
+      shown += line->GetComponent<Text>()->text;
+    }
+    return shown;
+  };
+  const std::string cut = "Swipe along the dotted line to cut.", serve = "Drag the cut food onto the plate.";
+  for (int item = 0; item < 2; ++item) {
+    SCOPED_TRACE(item);
+    ASSERT_TRUE(WaitForGuide());
+    EXPECT_EQ(hint(), cut);
+    SwipeAlongGuide();
+    EXPECT_EQ(hint(), cut);  // guides are left
+    CutAll();
+    ASSERT_TRUE(WaitFor([&] { return Food()->CanDrop; }, 3));
+    EXPECT_EQ(hint(), serve);
+    DragFoodTo(PlateCentre() + Vec2{0, 300});  // off the plate: still to be served
+    Seconds(0.5f);
+    EXPECT_EQ(hint(), serve);
+    Seconds(ChopPlate::kEnterSeconds);
+    DragFoodTo(PlateCentre());
+  }
+  ui().Close(UIType::ChopVegetablesView, true);
+  Open(1);
+  EXPECT_EQ(hint(), cut);  // a new opening starts on cutting
 }
 
 TEST_F(ChopFlowTest, FoodDroppedOffThePlateGoesBackAndTheHintReturns) {

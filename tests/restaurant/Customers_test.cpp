@@ -269,11 +269,18 @@ TEST_P(ServingTest, APlateDroppedAnywhereOnASeatedCustomerIsTaken) {
   }
 }
 
+std::string CaseName(const ::testing::TestParamInfo<ServeCase>& info) {
+  static const char* const kParts[] = {"Head", "Chest", "Body"};
+  return std::string(kParts[static_cast<int>(info.param.part)]) + "FromCharacter" +
+         std::to_string(info.param.firstCharacter + 1);
+}
+
 // Seats 0, 1, 2 get characters 1-3, then 4, 5, 1: every character at some seat, hit at each part.
 INSTANTIATE_TEST_SUITE_P(EveryPartAndCharacter, ServingTest,
                          ::testing::Values(ServeCase{Part::Head, 0}, ServeCase{Part::Chest, 0},
                                            ServeCase{Part::Body, 0}, ServeCase{Part::Head, 3},
-                                           ServeCase{Part::Chest, 3}, ServeCase{Part::Body, 3}));
+                                           ServeCase{Part::Chest, 3}, ServeCase{Part::Body, 3}),
+                         CaseName);
 
 }  // namespace
 }  // namespace lp

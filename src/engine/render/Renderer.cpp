@@ -14,6 +14,72 @@ namespace {
 Renderer* g_current = nullptr;
 constexpr float kMaxCoordinate = 8192;  // design pixels from the target's corner
 std::vector<SDL_Vertex> g_vertices;
+std::vector<SDL_Vertex> g_pieces;
+
+// SDL's software rasteriser (SDL 2.26) multiplies a triangle's doubled
+// fixed-point area by the texel coordinates of one corner in 32-bit integers.
+// A triangle that is large on screen and reaches far into a large texture (a
+// full-screen background cut from an atlas page) overflows there and reads
+// outside the texture: garbage at best, a crash at worst. Cut into quarters
+// often enough, every piece stays far below the limit and maps the same texels.
+constexpr double kSoftwareAreaTexelLimit = double(1 << 27);  // 2^31 / 8 (area scale), with room to spare
+constexpr int kMaxSplitLevel = 7;
+
+double TriangleArea(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+  return std::fabs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                   (c.position.x - a.position.x) * (b.position.y - a.position.y)) * 0.5;
+}
+
+double FarthestTexel(const SDL_Vertex& v, int texW, int texH) {
+  return std::max(std::fabs(v.tex_coord.x) * texW, std::fabs(v.tex_coord.y) * texH) + 1;
+}
+
+// Quarterings each triangle needs (the most any needs: shared edges must be cut
+// alike on both sides, or the pieces would not meet); -1 when even the finest is too coarse.
+// Corner `t` of the triangle list: by index, or in order when there are no indices.
+int Corner(const int* indices, int t) { return indices ? indices[t] : t; }
+
+int SoftwareSplitLevel(const SDL_Vertex* v, const int* indices, int cornerCount, int texW, int texH) {
+  int level = 0;
+  for (int t = 0; t + 2 < cornerCount; t += 3) {
+    const SDL_Vertex &a = v[Corner(indices, t)], &b = v[Corner(indices, t + 1)], &c = v[Corner(indices, t + 2)];
+    double texel = std::max({FarthestTexel(a, texW, texH), FarthestTexel(b, texW, texH), FarthestTexel(c, texW, texH)});
+    double load = TriangleArea(a, b, c) * texel;
+    int need = 0;
+    while (load > kSoftwareAreaTexelLimit && need <= kMaxSplitLevel) {
+      load /= 4;
+      ++need;
+    }
+    level = std::max(level, need);
+  }
+  return level > kMaxSplitLevel ? -1 : level;
+}
+
+Uint8 MeanByte(Uint8 a, Uint8 b) { return static_cast<Uint8>((a + b + 1) / 2); }
+
+// The same expression whichever side of an edge asks, so both sides cut it at the same point.
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+  SDL_Vertex m;
+  m.position = {(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f};
+  m.tex_coord = {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f};
+  m.color = {MeanByte(a.color.r, b.color.r), MeanByte(a.color.g, b.color.g), MeanByte(a.color.b, b.color.b),
+             MeanByte(a.color.a, b.color.a)};
+  return m;
+}
+
+void Quarter(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int level, std::vector<SDL_Vertex>& out) {
+  if (level == 0) {
+    out.push_back(a);
+    out.push_back(b);
+    out.push_back(c);
+    return;
+  }
+  SDL_Vertex ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
+  Quarter(a, ab, ca, level - 1, out);
+  Quarter(ab, b, bc, level - 1, out);
+  Quarter(ca, bc, c, level - 1, out);
+  Quarter(ab, bc, ca, level - 1, out);
+}
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); }
 }  // namespace
@@ -61,6 +127,7 @@ bool Renderer::Init(bool headless, const std::string& title) {
   }
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) backend_ = info.name;
+  software_ = backend_ == "software";
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
                               static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
@@ -175,7 +242,28 @@ void Renderer::DrawGeometry(TextureId texture, const Vertex* v, int count, const
   }
   if (tex) SDL_SetTextureBlendMode(tex, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawBlendMode(renderer_, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  if (software_) {
+    DrawInSoftwarePieces(tex, indices, indices ? indexCount : count);
+    return;
+  }
   SDL_RenderGeometry(renderer_, tex, g_vertices.data(), count, indices, indexCount);
+}
+
+void Renderer::DrawInSoftwarePieces(SDL_Texture* tex, const int* indices, int cornerCount) {
+  int texW = 1, texH = 1;
+  SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+  int level = SoftwareSplitLevel(g_vertices.data(), indices, cornerCount, texW, texH);
+  if (level < 0) return;  // absurdly large: nothing of it would fit the target anyway
+  if (level == 0) {
+    SDL_RenderGeometry(renderer_, tex, g_vertices.data(), static_cast<int>(g_vertices.size()), indices,
+                       indices ? cornerCount : 0);
+    return;
+  }
+  g_pieces.clear();
+  for (int t = 0; t + 2 < cornerCount; t += 3)
+    Quarter(g_vertices[Corner(indices, t)], g_vertices[Corner(indices, t + 1)], g_vertices[Corner(indices, t + 2)],
+            level, g_pieces);
+  SDL_RenderGeometry(renderer_, tex, g_pieces.data(), static_cast<int>(g_pieces.size()), nullptr, 0);
 }
 
 SDL_Texture* Renderer::WhiteTexture() {

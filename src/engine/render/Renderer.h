@@ -85,6 +85,8 @@ class Renderer {
 
  private:
   void ApplyClip();
+  // Draws the prepared vertices in pieces small enough for SDL's software rasteriser.
+  void DrawInSoftwarePieces(SDL_Texture* tex, const int* indices, int cornerCount);
   Rect Letterbox() const;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -92,6 +94,7 @@ class Renderer {
   SDL_Texture* white_ = nullptr;  // 1x1 white: what plain colour is drawn with
   SDL_Texture* WhiteTexture();
   bool headless_ = false;
+  bool software_ = false;  // SDL's software renderer (no OpenGL)
   std::string backend_;
   std::unordered_map<std::string, TextureId> byPath_;
   std::unordered_map<TextureId, SDL_Texture*> textures_;

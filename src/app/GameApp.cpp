@@ -14,12 +14,15 @@
 #include "app/MediaDemo.h"
 #include "app/ScriptRunner.h"
 #include "cooking/toolkit/ToolkitComponents.h"
+#include "data/ReadExcelHelper.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "platform/DesktopHost.h"
+#include "restaurant/MainViewComponnent.h"
+#include "player/SaveTroubleNotice.h"
 #include "player/SystemTimeHelper.h"
 #include "player/UserBagcomponent.h"
 #include "shell/Game.h"
@@ -28,6 +31,7 @@
 #include "shell/LanguageComponent.h"
 #include "shell/LoadingViewComponent.h"
 #include "shell/UIComponent.h"
+#include "shell/UIType.h"
 #include "shell/ViewControlComponent.h"
 
 namespace lp::app {
@@ -57,7 +61,9 @@ GameApp* GameApp::current_ = nullptr;
 
 GameApp::GameApp(Options options) : options_(std::move(options)) { current_ = this; }
 GameApp::~GameApp() {
+  if (engine_) SettleBeforeQuit();
   if (current_ == this) current_ = nullptr;
+  saveNotice_.reset();
   host_.reset();
   engine_.reset();
 }
@@ -90,8 +96,28 @@ bool GameApp::Start() {
     return false;
   }
   BuildSceneLayout();
+  if (!ContentIsReadable()) return false;
+  saveNotice_ = std::make_unique<SaveTroubleNotice>(engine_->scene());
   host_->AnnounceLaunch();
   return true;
+}
+
+// Both languages: the language table may be the one that is broken.
+bool GameApp::ContentIsReadable() {
+  const ReadExcelHelper* tables = ReadExcelHelper::Instacne;
+  if (!tables || tables->UnreadableProblems().empty()) return true;
+  std::string text = "游戏数据已损坏，无法启动。请重新安装游戏。\nThe game's data is damaged, so it cannot start. Please reinstall the game.\n";
+  constexpr std::size_t kShown = 10;  // the window stays readable; the loader logged them all
+  const auto& problems = tables->UnreadableProblems();
+  for (std::size_t i = 0; i < problems.size() && i < kShown; ++i) text += "\n" + problems[i];
+  if (problems.size() > kShown) text += fmt::format("\n(+{} more / 另有 {} 处)", problems.size() - kShown, problems.size() - kShown);
+  engine_->ShowFatalMessage("Lantern Pantry Vale", text);
+  return false;
+}
+
+void GameApp::SettleBeforeQuit() {
+  if (!UIComponent::Instan) return;
+  if (auto* counter = UIComponent::Instan->GetView<MainViewComponnent>(UIType::MainView)) counter->PayOwedGold();
 }
 
 void GameApp::BuildSceneLayout() {
@@ -157,7 +183,7 @@ int GameApp::Run() {
     log::Error("{}", error);
     return 2;
   }
-  script.onShot = [this](const std::string& file) { engine_->Screenshot(file); };
+  script.onShot = [this](const std::string& file) { return engine_->Screenshot(file); };
   std::unique_ptr<Autoplay> bot;
   if (options_.autoplay) {
     RegisterBotSkills();
@@ -199,9 +225,14 @@ int GameApp::Run() {
     }
     if (!options_.headless) engine_->Render();
   }
+  for (const std::string& failed : script.failedShots()) {
+    log::Error("{}", failed);
+    exitCode = exitCode ? exitCode : 3;
+  }
   // Screenshots asked for after the end are taken of the last frame.
   for (auto& s : shots)
     if (!engine_->Screenshot(s.file)) exitCode = exitCode ? exitCode : 3;
+  SettleBeforeQuit();
   if (bot) std::printf("%s\n", BotSummary(*bot).c_str());
   if (!options_.dumpState.empty()) {
     std::ofstream out(options_.dumpState);

@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -14,6 +15,20 @@ namespace {
 
 bool IsPoint(const nlohmann::json& j) { return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(); }
 bool IsTarget(const nlohmann::json& j) { return IsPoint(j) || j.is_string(); }
+
+// A finite number >= 0 ("true" is not a number here, although JSON libraries
+// are happy to convert it).
+bool IsTime(const nlohmann::json& j) {
+  return j.is_number() && std::isfinite(j.get<double>()) && j.get<double>() >= 0;
+}
+
+// A point must lie on the 1580x720 screen: a tap beyond it would reach nothing
+// a player could touch.
+bool OnScreen(const nlohmann::json& target) {
+  if (!IsPoint(target)) return true;
+  const double x = target[0].get<double>(), y = target[1].get<double>();
+  return x >= 0 && x <= kDesignWidth && y >= 0 && y <= kDesignHeight;
+}
 
 GameObject* FindLiveView(const GameObject* o, const std::string& name) {
   if (!o->activeInHierarchy()) return nullptr;
@@ -49,11 +64,12 @@ bool ScriptRunner::LoadText(const std::string& text, std::string& error) {
     };
     nlohmann::json j = nlohmann::json::parse(lineText, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return fail("not a JSON object");
-    if (!j.contains("t") || !j["t"].is_number() || j["t"].get<double>() < 0) return fail("needs a time \"t\" >= 0");
+    if (!j.contains("t") || !IsTime(j["t"])) return fail("needs a time \"t\" >= 0");
+    if (j.contains("dur") && !IsTime(j["dur"])) return fail("\"dur\" needs a number of seconds >= 0");
     ScriptEvent e;
     e.line = line;
     e.t = j["t"].get<double>();
-    e.duration = j.value("dur", 0.3);
+    e.duration = j.contains("dur") ? j["dur"].get<double>() : 0.3;
     if (j.contains("tap")) {
       if (!IsTarget(j["tap"])) return fail("\"tap\" needs [x,y] or an object path");
       e.kind = ScriptEvent::Kind::Tap;
@@ -76,6 +92,8 @@ bool ScriptRunner::LoadText(const std::string& text, std::string& error) {
     } else {
       return fail("unknown event (expected tap, drag, swipe, key or shot)");
     }
+    for (const nlohmann::json* point : {&e.from, &e.to})
+      if (!OnScreen(*point)) return fail("the point " + point->dump() + " lies outside the 1580x720 screen");
     events_.push_back(std::move(e));
   }
   std::stable_sort(events_.begin(), events_.end(), [](auto& a, auto& b) { return a.t < b.t; });
@@ -138,7 +156,10 @@ bool ScriptRunner::Feed(double time, Scene& scene, EventSystem& events, std::str
     const ScriptEvent& e = events_[next_++];
     switch (e.kind) {
       case ScriptEvent::Kind::Key: events.KeyDown(e.text); break;
-      case ScriptEvent::Kind::Shot: if (onShot) onShot(e.text); break;
+      case ScriptEvent::Kind::Shot:
+        if (onShot && !onShot(e.text))
+          failedShots_.push_back("script line " + std::to_string(e.line) + ": cannot write the screenshot " + e.text);
+        break;
       case ScriptEvent::Kind::Tap:
       case ScriptEvent::Kind::Drag: {
         Vec2 from, to;

@@ -42,8 +42,10 @@ class ScriptRunner {
   bool Feed(double time, Scene& scene, EventSystem& events, std::string& error);
   bool Finished() const { return next_ >= events_.size() && !active_; }
   double EndTime() const;
-  // Called for "shot" events.
-  std::function<void(const std::string&)> onShot;
+  // Called for "shot" events; false when the file could not be written.
+  std::function<bool(const std::string&)> onShot;
+  // One line per "shot" event whose file could not be written, naming the line.
+  const std::vector<std::string>& failedShots() const { return failedShots_; }
 
   // The design-space centre of an object path, or nothing when it matches nothing.
   static std::optional<Vec2> ResolvePath(Scene& scene, const std::string& path);
@@ -51,6 +53,7 @@ class ScriptRunner {
  private:
   bool Resolve(Scene& scene, const nlohmann::json& spec, int line, Vec2& out, std::string& error);
   std::vector<ScriptEvent> events_;
+  std::vector<std::string> failedShots_;
   size_t next_ = 0;
   // A gesture in progress (tap release or drag moves).
   struct Active {

@@ -6,10 +6,12 @@
 namespace lp {
 
 struct JsonUtils {
+  // What JsonConver puts before the table's own text.
+  static constexpr std::string_view kWrapPrefix = "{\"root\":";
   static std::string JsonConver(std::string_view tableText) {
     std::string s;
     s.reserve(tableText.size() + 10);
-    s += "{\"root\":";
+    s += kWrapPrefix;
     s += tableText;
     s += "}";
     return s;

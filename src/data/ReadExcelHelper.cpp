@@ -44,17 +44,20 @@ template <class T, class K, class KeyFn>
 void ReadExcelHelper::LoadTable(const std::string& assetsRoot, std::string_view table, OrderedMap<K, T>& map,
                                 KeyFn key) {
   if (!map.empty()) return;
-  std::string path = fmt::format("{}/ExcelDatas/{}.json", assetsRoot, table);
+  const std::string file = fmt::format("ExcelDatas/{}.json", table);
+  const std::string path = assetsRoot + "/" + file;
   std::string text;
   if (!ReadFile(path, text)) {
     std::string line = fmt::format("配置表 {} 缺失： {}", table, path);
     Log::LogErr(line);
+    unreadableProblems_.push_back(line);
     loadProblems_.push_back(line);
     return;
   }
   std::vector<std::string> problems;
   std::vector<size_t> rowNumbers;
   Root<T> rows = ParseTable<T>(table, JsonUtils::JsonConver(text), problems, &rowNumbers);
+  for (auto& p : problems) unreadableProblems_.push_back(file + ": " + p);
   for (size_t i = 0; i < rows.root.size(); ++i) {
     auto k = key(rows.root[i]);
     if (map.Put(k, std::move(rows.root[i])))
@@ -69,6 +72,7 @@ void ReadExcelHelper::LoadTable(const std::string& assetsRoot, std::string_view 
 
 bool ReadExcelHelper::LoadingExcelData(const std::string& assetsRoot) {
   loadProblems_.clear();
+  unreadableProblems_.clear();
   auto byId = [](const auto& r) { return r.Id; };
   LoadTable(assetsRoot, "T_Menu", foodDataDic_, byId);
   LoadTable(assetsRoot, "T_Food", foodItemDataDic_, byId);

@@ -42,6 +42,12 @@ class ReadExcelHelper : public Component {
   // and kept in LoadProblems().
   bool LoadingExcelData(const std::string& assetsRoot);
   const std::vector<std::string>& LoadProblems() const { return loadProblems_; }
+  // The problems that leave a table unreadable (a missing file, text that is
+  // not JSON or not an array of rows, a row that cannot be read), each naming
+  // the file and, for a row, the row and the field. The game does not start
+  // with any of them: it would play on without dishes, texts or steps. A
+  // repeated key is not among them (the later row wins).
+  const std::vector<std::string>& UnreadableProblems() const { return unreadableProblems_; }
 
   const FoodData* GetFoodDataById(int32_t id) const;
   int32_t GetFoodDataPriceByFoodDataId(int32_t id) const;  // -1 without such dish
@@ -87,6 +93,7 @@ class ReadExcelHelper : public Component {
   std::vector<int32_t> allFoodId_;
   std::vector<int32_t> guideIdList_;
   std::vector<std::string> loadProblems_;
+  std::vector<std::string> unreadableProblems_;
 };
 
 }  // namespace lp

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "data/JsonUtils.h"
+
 namespace lp {
 
 namespace {
@@ -63,12 +65,43 @@ void RowReader::Str(const char* field, std::string& out) {
   Fail(field, fmt::format("类型错误，需要字符串，实际为 {}", Describe(*v)));
 }
 
+TextPosition PositionInTable(std::string_view wrapped, std::size_t byte) {
+  const std::size_t prefix = wrapped.rfind(JsonUtils::kWrapPrefix, 0) == 0 ? JsonUtils::kWrapPrefix.size() : 0;
+  const std::string_view table = wrapped.substr(prefix, wrapped.size() - prefix - (prefix ? 1 : 0));
+  // The parser counts the bytes it has read, the offending one included.
+  std::size_t at = byte > prefix ? byte - prefix - 1 : 0;
+  if (at > table.size()) at = table.size();  // past the end: the text stopped short
+  TextPosition position;
+  for (std::size_t i = 0; i < at; ++i) {
+    if (table[i] == '\n') {
+      ++position.line;
+      position.column = 1;
+    } else {
+      ++position.column;
+    }
+  }
+  return position;
+}
+
+namespace {
+// The parser's own words after its position ("... column 9: syntax error ..."),
+// whose line and column count the wrapped text.
+std::string ParseErrorReason(const nlohmann::json::parse_error& e) {
+  std::string_view what = e.what();
+  const std::size_t column = what.find("column ");
+  const std::size_t colon = column == std::string_view::npos ? what.find(": ") : what.find(": ", column);
+  return std::string(colon == std::string_view::npos ? what : what.substr(colon + 2));
+}
+}  // namespace
+
 bool ParseRootArray(std::string_view table, std::string_view text, nlohmann::json& out,
                     std::vector<std::string>& problems) {
   try {
     out = nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
-    problems.push_back(fmt::format("配置表 {} 不是有效的 JSON：{}", table, e.what()));
+    const TextPosition at = PositionInTable(text, e.byte);
+    problems.push_back(fmt::format("配置表 {} 不是有效的 JSON：第 {} 行第 {} 列：{}", table, at.line, at.column,
+                                   ParseErrorReason(e)));
     return false;
   }
   if (!out.is_object() || !out.contains("root") || !out["root"].is_array()) {

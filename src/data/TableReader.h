@@ -63,7 +63,17 @@ template <class T>
 Root<T> ParseTable(std::string_view table, std::string_view text, std::vector<std::string>& problems,
                    std::vector<size_t>* rowNumbers = nullptr);
 
-// The parsed rows of a wrapped text, or a problem line; shared by ParseTable.
+// A place in a table's own text, 1-based.
+struct TextPosition {
+  std::size_t line = 1, column = 1;
+  bool operator==(const TextPosition&) const = default;
+};
+// The place in the table's own text (before JsonConver wrapped it) of the
+// parser's byte count `byte` into `wrapped`.
+TextPosition PositionInTable(std::string_view wrapped, std::size_t byte);
+
+// The parsed rows of a wrapped text, or a problem line naming the line and
+// column of the table's own text; shared by ParseTable.
 bool ParseRootArray(std::string_view table, std::string_view text, nlohmann::json& out,
                     std::vector<std::string>& problems);
 

@@ -3,7 +3,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -62,6 +64,82 @@ std::string FirstString(const std::vector<HostArg>& args) {
 }
 }  // namespace
 
+namespace {
+
+// The sponsor card's length is a test knob; beyond a minute it would only keep
+// the game waiting.
+constexpr float kMaxVideoSeconds = 60;
+
+using HostJson = nlohmann::json;
+
+// Reads one member into the settings; false when its value has the wrong type.
+using HostKeyReader = std::function<bool(const HostJson&, DesktopHostSettings&)>;
+
+HostKeyReader TextKey(std::string DesktopHostSettings::*field) {
+  return [field](const HostJson& v, DesktopHostSettings& s) { return v.is_string() && (s.*field = v, true); };
+}
+
+HostKeyReader FlagKey(bool DesktopHostSettings::*field) {
+  return [field](const HostJson& v, DesktopHostSettings& s) { return v.is_boolean() && (s.*field = v, true); };
+}
+
+bool ReadVideo(const HostJson& v, DesktopHostSettings& s) {
+  if (!v.is_string() || (v != "watch" && v != "close")) return false;
+  s.watchVideo = v == "watch";
+  return true;
+}
+
+bool ReadVideoSeconds(const HostJson& v, DesktopHostSettings& s) {
+  if (!v.is_number()) return false;
+  const double seconds = v.get<double>();
+  s.videoSeconds = static_cast<float>(std::clamp(seconds, 0.0, static_cast<double>(kMaxVideoSeconds)));
+  if (seconds != s.videoSeconds)
+    log::Warn("host: \"videoSeconds\" {} is outside 0 to {}; using {}", seconds, kMaxVideoSeconds, s.videoSeconds);
+  return true;
+}
+
+bool ReadSwitches(const HostJson& v, DesktopHostSettings& s) {
+  if (!v.is_object()) return false;
+  for (auto& [name, on] : v.items()) {
+    if (on.is_boolean()) s.switches[name] = on.get<bool>();
+    else log::Warn("host: switch \"{}\" needs true or false, not {}; ignored", name, on.dump());
+  }
+  return true;
+}
+
+struct HostKey {
+  const char* name;
+  const char* expected;  // for the log line when the value does not fit
+  HostKeyReader read;
+};
+
+const std::vector<HostKey>& HostKeys() {
+  static const std::vector<HostKey> keys = {
+      {"guide", "a text", TextKey(&DesktopHostSettings::guide)},
+      {"channel", "a text", TextKey(&DesktopHostSettings::channel)},
+      {"about", "a text", TextKey(&DesktopHostSettings::about)},
+      {"timeUrl", "a text", TextKey(&DesktopHostSettings::timeUrl)},
+      {"storeUrl", "a text", TextKey(&DesktopHostSettings::storeUrl)},
+      {"picturesDir", "a text", TextKey(&DesktopHostSettings::picturesDir)},
+      {"videoReady", "true or false", FlagKey(&DesktopHostSettings::videoReady)},
+      {"nativeAds", "true or false", FlagKey(&DesktopHostSettings::nativeAds)},
+      {"iconAds", "true or false", FlagKey(&DesktopHostSettings::iconAds)},
+      {"moreGames", "true or false", FlagKey(&DesktopHostSettings::moreGames)},
+      {"video", "\"watch\" or \"close\"", ReadVideo},
+      {"videoSeconds", "a number of seconds", ReadVideoSeconds},
+      {"switches", "an object of switch names to true or false", ReadSwitches},
+  };
+  return keys;
+}
+
+const HostKey* FindHostKey(const std::string& name) {
+  for (const HostKey& key : HostKeys())
+    if (name == key.name) return &key;
+  return nullptr;
+}
+
+}  // namespace
+
 DesktopHostSettings DesktopHostSettings::Load(const std::string& path) {
   DesktopHostSettings s;
   std::ifstream in(path);
@@ -74,23 +152,12 @@ DesktopHostSettings DesktopHostSettings::Load(const std::string& path) {
     log::Error("host: {} is not a JSON object; using the defaults", path);
     return s;
   }
-  auto str = [&](const char* k, std::string& v) { if (j.contains(k) && j[k].is_string()) v = j[k]; };
-  auto boolean = [&](const char* k, bool& v) { if (j.contains(k) && j[k].is_boolean()) v = j[k]; };
-  str("guide", s.guide);
-  str("channel", s.channel);
-  str("about", s.about);
-  str("timeUrl", s.timeUrl);
-  str("storeUrl", s.storeUrl);
-  str("picturesDir", s.picturesDir);
-  boolean("videoReady", s.videoReady);
-  boolean("nativeAds", s.nativeAds);
-  boolean("iconAds", s.iconAds);
-  boolean("moreGames", s.moreGames);
-  if (j.contains("video") && j["video"].is_string()) s.watchVideo = j["video"] != "close";
-  if (j.contains("videoSeconds") && j["videoSeconds"].is_number()) s.videoSeconds = j["videoSeconds"];
-  if (j.contains("switches") && j["switches"].is_object())
-    for (auto& [k, v] : j["switches"].items())
-      if (v.is_boolean()) s.switches[k] = v.get<bool>();
+  for (auto& [name, value] : j.items()) {
+    const HostKey* key = FindHostKey(name);
+    if (!key) log::Warn("host: {} has an unknown key \"{}\"; ignored", path, name);
+    else if (!key->read(value, s))
+      log::Warn("host: \"{}\" in {} needs {}, not {}; keeping the default", name, path, key->expected, value.dump());
+  }
   return s;
 }
 

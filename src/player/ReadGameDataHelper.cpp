@@ -22,13 +22,22 @@ namespace lp {
 
 namespace {
 
-void LogProblems(const save::Problems& problems) {
-  for (const std::string& p : problems) Log::LogErr(p);
+// A value that could not be read is replaced by a default, and the next save
+// of that key writes over it: the store keeps a copy of itself first.
+void LogProblems(const std::string& key, const save::Problems& problems) {
+  if (problems.empty()) return;
+  for (const std::string& p : save::CollapseRepeats(problems)) Log::LogErr(p);
+  if (Prefs* p = SaveGameDataHelper::Store()) p->KeepCopyBeforeOverwrite(key);
 }
 
-std::string ReadText(const char* key, const char* fallback) {
+// The stored text, or `fallback` when absent or longer than the game ever writes.
+std::string ReadText(const std::string& key, const char* fallback) {
   Prefs* p = SaveGameDataHelper::Store();
-  return p ? p->GetString(key, fallback) : std::string(fallback);
+  std::string text = p ? p->GetString(key, fallback) : std::string(fallback);
+  save::Problems problems;
+  if (save::FitsStoredLength(key, text, problems)) return text;
+  LogProblems(key, problems);
+  return fallback;
 }
 
 // An integer key with its default and range (SaveEncoding's IntKeys table).
@@ -38,7 +47,7 @@ int32_t ReadInt(const char* key) {
   if (!p || !p->HasKey(key)) return rule->fallback;
   save::Problems problems;
   int32_t value = save::DecodeInt(*rule, p->GetInt(key, rule->fallback), problems);
-  LogProblems(problems);
+  LogProblems(key, problems);
   return value;
 }
 
@@ -62,7 +71,7 @@ void ReadGameDataHelper::ReadUserUnlockFoodId() {
   UserBagcomponent& bag = *found;
   save::Problems problems;
   std::vector<int32_t> ids = save::DecodeUnlockFoodIds(ReadText(SaveDataType::UserUnLockFoodId, "1"), problems);
-  LogProblems(problems);
+  LogProblems(SaveDataType::UserUnLockFoodId, problems);
   for (int32_t id : ids)
     if (!bag.UserIsUnLockFoodId(id)) bag.unlockFoodIds_.push_back(id);
   if (!GameConst::Is_OnLine_Google()) return;
@@ -77,7 +86,7 @@ void ReadGameDataHelper::ReadUserFoodDataBag() {
   Log::LogInfo("读取玩家做好的菜品的数据: " + text);
   save::Problems problems;
   std::map<int32_t, int32_t> plates = save::DecodeFoodDataBag(text, problems);
-  LogProblems(problems);
+  LogProblems(SaveDataType::UserFoodDataBag, problems);
   if (UserBagcomponent* bag = Bag("ReadUserFoodDataBag")) bag->foodBag_ = std::move(plates);
 }
 
@@ -96,8 +105,9 @@ void ReadGameDataHelper::ReadUserFreeFoodItemData() {
     auto limit = GameConst::FreeFoodLimitDic.find(id);
     int32_t limitCount = limit == GameConst::FreeFoodLimitDic.end() ? 0 : limit->second;
     save::Problems problems;
-    FreeFoodItemInfo info = save::DecodeFreeFoodItem(ReadText(std::to_string(id).c_str(), ""), id, limitCount, problems);
-    LogProblems(problems);
+    const std::string key = std::to_string(id);
+    FreeFoodItemInfo info = save::DecodeFreeFoodItem(ReadText(key, ""), id, limitCount, problems);
+    LogProblems(key, problems);
     bag.freeFoodInfo_[info.FoodId] = info;
   }
 }
@@ -114,6 +124,8 @@ void ReadGameDataHelper::ReadUserOtherInfo() {
   bag.hasAppraise_ = ReadInt(SaveDataType::HasAppraise) != 0;
   bag.lastSignDay_ = ReadInt(SaveDataType::UserLastSignDay);
   bag.lastSignTimerStamp_ = save::DecodeSignStamp(ReadText(SaveDataType::UserLastSignTimerStamp, ""), problems);
+  LogProblems(SaveDataType::UserLastSignTimerStamp, problems);
+  problems.clear();
   bag.openVoice_ = ReadInt(SaveDataType::Open_Voice) == 1;
   bag.hadOpenSavingPotView_ = ReadInt(SaveDataType::UserHadOpenSavingPotView) == 1;
   bag.savingPotAllGold_ = ReadInt(SaveDataType::SavingPotAllGoldNum);
@@ -122,9 +134,9 @@ void ReadGameDataHelper::ReadUserOtherInfo() {
   bag.savePotLevel_ = ReadInt(SaveDataType::SavePotLevel);
   bag.lastReceiveGoldTime_ = save::DecodeStamp(SaveDataType::LastReceiveGoldTimeStamp,
                                                ReadText(SaveDataType::LastReceiveGoldTimeStamp, "0"), 0, problems);
+  LogProblems(SaveDataType::LastReceiveGoldTimeStamp, problems);
   bag.userCanShare_ = ReadInt(SaveDataType::UserCanShare) == 1;
   bag.lastTurntableTimer_ = ReadInt(SaveDataType::UserLastTurntableTimer);
-  LogProblems(problems);
   Log::LogInfo(fmt::format("当前的引导缓存的步骤数： {}", GameConst::CurrentGuideStepId));
 }
 

@@ -62,6 +62,25 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   }
 }
 
+bool FitsStoredLength(std::string_view key, std::string_view text, Problems& problems) {
+  if (text.size() <= kMaxStoredTextLength) return true;
+  problems.push_back(fmt::format("存档 {} 的内容过长（{} 个字符），视为损坏，使用默认值: \"{}\"", key, text.size(), Quote(text)));
+  return false;
+}
+
+Problems CollapseRepeats(const Problems& problems) {
+  std::vector<std::pair<std::string, size_t>> counted;
+  std::map<std::string_view, size_t> at;
+  for (const std::string& line : problems) {
+    auto [it, fresh] = at.emplace(line, counted.size());
+    if (fresh) counted.emplace_back(line, 0);
+    ++counted[it->second].second;
+  }
+  Problems lines;
+  for (auto& [line, n] : counted) lines.push_back(n > 1 ? fmt::format("{} ({} times)", line, n) : line);
+  return lines;
+}
+
 // ---- unlocked dishes ----
 
 std::string EncodeUnlockFoodIds(const std::vector<int32_t>& ids) {

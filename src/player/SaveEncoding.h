@@ -34,6 +34,16 @@ std::optional<int64_t> ParseInt64(std::string_view text);
 std::optional<int32_t> ParseInt32(std::string_view text);
 std::vector<std::string_view> Split(std::string_view text, char separator);
 
+// The longest text the game ever writes is the list of twenty unlocked dishes
+// (50 characters); anything far longer did not come from the game.
+constexpr size_t kMaxStoredTextLength = 256;
+// False, with one line in `problems`, for a text longer than the game writes:
+// the whole value is damaged and its reader answers the default.
+bool FitsStoredLength(std::string_view key, std::string_view text, Problems& problems);
+// The lines of `problems` in first-seen order, each once; a line seen n > 1
+// times carries " (n times)".
+Problems CollapseRepeats(const Problems& problems);
+
 // Unlocked dishes. Parts that are not numbers, ids outside 1..20 and repeats
 // are skipped; when nothing usable is left the default list [1] is answered.
 std::string EncodeUnlockFoodIds(const std::vector<int32_t>& ids);

@@ -39,7 +39,7 @@ const UserBagcomponent* Bag() { return UserBagcomponent::Instan; }
 
 Prefs* SaveGameDataHelper::Store() {
   Engine* e = Engine::Current();
-  return e && e->prefs().isOpen() ? &e->prefs() : nullptr;
+  return e && e->prefs().attached() ? &e->prefs() : nullptr;
 }
 
 void SaveGameDataHelper::SaveUserUnlockFoodId() {

@@ -1,5 +1,7 @@
 #include "restaurant/MainViewComponnent.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "cooking/toolkit/DropFoodItem.h"
@@ -460,7 +462,27 @@ void MainViewComponnent::OnSellFoodComplete(int slot, const FoodData& dish, Pers
   }
   bool ordered = customer->CurrentFoodData && customer->CurrentFoodData->Id == dish.Id;
   customer->SellFooByPerson(dish.Id);
-  if (ordered && Bag()) Bag()->ConsumBagFood(dish.Id, slot);
+  if (!ordered) return;
+  if (customer->currentIndex >= 0 && customer->currentIndex < kSeatCount) owedGold_[customer->currentIndex] += dish.SellPrice;
+  if (Bag()) Bag()->ConsumBagFood(dish.Id, slot);
+}
+
+int MainViewComponnent::OwedGold() const {
+  int owed = 0;
+  for (int gold : owedGold_) owed += gold;
+  return owed;
+}
+
+void MainViewComponnent::PayOwedGold() {
+  UserBagcomponent* bag = Bag();
+  if (!bag) return;
+  for (int& owed : owedGold_) {
+    if (owed <= 0) continue;
+    Log::LogInfo(fmt::format("退出前结算顾客未付的菜钱: {0}", owed));
+    if (bag->ShowSavingPot()) bag->AddSavingPotGold(owed, false);
+    bag->AddGold(owed);
+    owed = 0;
+  }
 }
 
 void MainViewComponnent::OnEattingPutDownPlateTween(int goldCount, int seat) {
@@ -470,6 +492,7 @@ void MainViewComponnent::OnEattingPutDownPlateTween(int goldCount, int seat) {
     EffectComponent::Instan->ShowEffect(EffectType::Effect_Jiesuo, goldParentTrans_Array[seat], kPayEffectSeconds,
                                         nullptr, 1, kPayEffectDepth);
   auto pay = [this, goldCount, seat] {
+    owedGold_[seat] = std::max(0, owedGold_[seat] - goldCount);
     bag_Gold = savepot_Gold = goldCount;
     UserBagcomponent* bag = Bag();
     if (bag && bag->ShowSavingPot()) {

@@ -56,6 +56,12 @@ class MainViewComponnent : public UIBaseComponent {
   void OnSellFoodComplete(int slot, const FoodData& dish, PersonClient* customer);
   // A customer at `seat` has eaten: the empty plate, the pot and the coins.
   void OnEattingPutDownPlateTween(int goldCount, int seat);
+  // At a normal quit: pays every dish already served whose customer has not
+  // paid yet (still eating, or the plate still wobbling), so no served dish
+  // goes unpaid. Nothing is owed afterwards.
+  void PayOwedGold();
+  // Gold of served dishes not yet paid, all seats together.
+  int OwedGold() const;
   // The gold flight of `seat` has ended.
   void OnNullPlateHidleTween(int seat);
 
@@ -101,6 +107,8 @@ class MainViewComponnent : public UIBaseComponent {
   std::array<GameObject*, kSeatCount> nullPlates{};
   std::array<Vec3, kSeatCount> nullPlateInitPos{};
   std::array<SequencePtr, kSeatCount> tween_NullPlate{};
+  // Per seat: the price of a dish the customer took but has not paid yet.
+  std::array<int, kSeatCount> owedGold_{};
   std::map<std::string, GameObject*> buttons;
   GameObject *logo_CN = nullptr, *logo_EN = nullptr, *logo_China = nullptr;
   GameObject *img_SignIcon = nullptr, *red_Point = nullptr;

@@ -61,6 +61,12 @@ void Game::Awake() {
   RegisterMethod("On_GetAboutUsInfo", std::function<void(const std::string&)>([this](const std::string& s) { On_GetAboutUsInfo(s); }));
 
   ReadExcelHelper::Instacne->LoadingExcelData(Resources::Get().root());
+  // Without its tables the game would start with no dishes or texts and save
+  // on top of the player's progress; the app reports the problems and stops.
+  if (!ReadExcelHelper::Instacne->UnreadableProblems().empty()) {
+    StartupLog().push_back("tables unreadable");
+    return;
+  }
   StartupLog().push_back("tables");
   if (!ReadExcelHelper::Instacne->GuideIdList().empty()) {
     auto& ids = ReadExcelHelper::Instacne->GuideIdList();
@@ -134,6 +140,7 @@ void Game::OnJudegUserState() {
     save::Problems problems;
     int64_t stored = save::DecodeStamp(kLastLoginKey, store->GetString(kLastLoginKey, "0"), 0, problems);
     for (auto& p : problems) Log::LogErr(p);
+    if (!problems.empty()) store->KeepCopyBeforeOverwrite(kLastLoginKey);
     if (stored < now) {
       Log::LogInfo("玩家距离上一次登录游戏过去了一天");
       SaveGameDataHelper::SaveUserLastLogin_WeeHoursTimestamp(SystemTimeHelper::GetDay_ZeroTimerSpan(now));

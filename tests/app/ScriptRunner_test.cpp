@@ -27,6 +27,16 @@ TEST(ScriptRunnerParse, ABadLineIsAnErrorNamingIt) {
       {"{\"t\":1,\"drag\":[[1,2]]}\n", "script line 1: a drag or swipe needs"},
       {"not json\n", "script line 1: not a JSON object"},
       {"{\"t\":-1,\"key\":\"Escape\"}\n", "script line 1: needs a time"},
+      {"{\"t\":\"1\",\"key\":\"Escape\"}\n", "script line 1: needs a time"},
+      {"{\"t\":1,\"key\":5}\n", "script line 1: \"key\" needs"},
+      {"{\"t\":1,\"shot\":null}\n", "script line 1: \"shot\" needs"},
+      {"{\"t\":1,\"tap\":[5,5]}\n{\"t\":2,\"drag\":[[1,2],[30,40]],\"dur\":\"slow\"}\n", "script line 2: \"dur\" needs"},
+      {"{\"t\":1,\"swipe\":[[1,2],[30,40]],\"dur\":null}\n", "script line 1: \"dur\" needs"},
+      {"{\"t\":1,\"key\":\"Escape\",\"dur\":true}\n", "script line 1: \"dur\" needs"},
+      {"{\"t\":1,\"drag\":[[1,2],[30,40]],\"dur\":-0.5}\n", "script line 1: \"dur\" needs"},
+      {"{\"t\":1,\"tap\":[1581,20]}\n", "script line 1: the point [1581,20] lies outside"},
+      {"{\"t\":1,\"tap\":[-1,20]}\n", "script line 1: the point [-1,20] lies outside"},
+      {"{\"t\":1,\"drag\":[\"UIMain_Panel/Buttom/Plate1\",[700,721]]}\n", "script line 1: the point [700,721] lies outside"},
   };
   for (const Case& c : cases) {
     app::ScriptRunner runner;
@@ -36,7 +46,10 @@ TEST(ScriptRunnerParse, ABadLineIsAnErrorNamingIt) {
   }
   app::ScriptRunner good;
   std::string error;
-  EXPECT_TRUE(good.LoadText("{\"t\":0.5,\"swipe\":[[1,2],[30,40]],\"dur\":0.2}\n{\"t\":1,\"shot\":\"a.png\"}\n", error));
+  EXPECT_TRUE(good.LoadText("{\"t\":0.5,\"swipe\":[[1,2],[30,40]],\"dur\":0.2}\n{\"t\":1,\"shot\":\"a.png\"}\n"
+                            "{\"t\":0,\"tap\":[0,0]}\n{\"t\":0,\"tap\":[1580,720]}\n",
+                            error))
+      << error;
   EXPECT_NEAR(good.EndTime(), 1.0, 1e-9);
 }
 
@@ -95,6 +108,26 @@ TEST(GameBinary, HeadlessRunWritesScreenshotAndStateAndRejectsBadScripts) {
   std::ifstream err(dir + "/err.txt");
   std::string all((std::istreambuf_iterator<char>(err)), {});
   EXPECT_NE(all.find("script line 2"), std::string::npos) << all;
+
+  // A value of the wrong type stops the run the same way instead of aborting it.
+  std::ofstream(dir + "/badtype.jsonl") << "{\"t\":0.1,\"tap\":[5,5]}\n{\"t\":0.2,\"key\":\"Escape\",\"dur\":\"x\"}\n";
+  cmd = base + " --seconds 1 --script " + dir + "/badtype.jsonl 2>" + dir + "/err2.txt";
+  status = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  std::ifstream err2(dir + "/err2.txt");
+  std::string all2((std::istreambuf_iterator<char>(err2)), {});
+  EXPECT_NE(all2.find("script line 2: \"dur\""), std::string::npos) << all2;
+
+  // A "shot" that cannot be written fails the run as --screenshot-at does.
+  std::ofstream(dir + "/shot.jsonl") << "{\"t\":0.1,\"tap\":[5,5]}\n{\"t\":0.5,\"shot\":\"" << dir
+                                     << "/no-such-folder/a.png\"}\n";
+  cmd = base + " --seconds 1 --script " + dir + "/shot.jsonl 2>" + dir + "/err3.txt";
+  status = std::system(cmd.c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 3);
+  std::ifstream err3(dir + "/err3.txt");
+  std::string all3((std::istreambuf_iterator<char>(err3)), {});
+  EXPECT_NE(all3.find("script line 2: cannot write the screenshot"), std::string::npos) << all3;
 
   cmd = base + " --seconds 2 --screenshot-at 1:" + dir + "/home.png --dump-state " + dir + "/state.json 2>/dev/null";
   EXPECT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 0);

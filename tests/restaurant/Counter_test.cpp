@@ -2,6 +2,7 @@
 
 #include "CounterFixture.h"
 #include "data/ReadExcelHelper.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "meta/GoldControlComponent.h"
@@ -130,6 +131,49 @@ TEST_F(CounterTest, APaymentWobblesTheEmptyPlateThenCreditsTheGoldThroughTheCoin
   Frames(1);
   EXPECT_EQ(Counter()->GoldText()->text, std::to_string(price));
   Shot("counter_paid.png");
+}
+
+}  // namespace
+}  // namespace lp
+
+namespace lp {
+namespace {
+
+// A normal quit while a served customer has not paid yet (still eating, or the
+// empty plate still wobbling) pays the dish: the store holds the price and the
+// saving pot's share. A dish paid before the quit is not paid twice.
+class CounterQuitTest : public test::CounterFixture {};
+
+TEST_F(CounterQuitTest, ADishServedBeforeAQuitIsAlwaysPaidOnce) {
+  enum class QuitAt { Eating, PlateWobbling, AfterPayment };
+  const int price = ReadExcelHelper::Instacne->GetFoodDataById(1)->SellPrice;
+  for (QuitAt when : {QuitAt::Eating, QuitAt::PlateWobbling, QuitAt::AfterPayment}) {
+    SCOPED_TRACE(static_cast<int>(when));
+    if (!game) {
+      dataDir = test::TempDir("quit");
+      app::Options o = MakeOptions();
+      o.dataDir = dataDir;
+      game = std::make_unique<app::GameApp>(o);
+      ASSERT_TRUE(game->Start());
+      Seconds(1.5f);
+    }
+    Bag()->AddFoodInBag(1);
+    OpenCounter();
+    PersonClient* c = SeatedCustomer(0);
+    ASSERT_NE(c, nullptr);
+    DragPlateTo(0, c);
+    ASSERT_TRUE(c->isEatting);
+    if (when != QuitAt::Eating) ASSERT_TRUE(RunUntil([&] { return Counter()->NullPlate(0)->activeSelf(); }, 4));
+    if (when == QuitAt::AfterPayment) ASSERT_TRUE(RunUntil([&] { return Bag()->Gold() == price; }, 2));
+    if (when != QuitAt::AfterPayment) EXPECT_EQ(Bag()->Gold(), 0);
+    EXPECT_EQ(Counter()->OwedGold(), when == QuitAt::AfterPayment ? 0 : price);
+    game.reset();  // the quit
+
+    Prefs store;
+    ASSERT_TRUE(store.Open(dataDir));
+    EXPECT_EQ(store.GetInt("UserCurrency"), price);
+    EXPECT_EQ(store.GetInt("SavingPotGoldNum") + store.GetInt("SavingPotOverflowGoldNum"), price);
+  }
 }
 
 }  // namespace

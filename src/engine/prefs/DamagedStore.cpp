@@ -37,8 +37,10 @@ bool RenameIfPresent(const std::string& from, const std::string& to, std::string
 
 }  // namespace
 
-std::string DamagedStoreName(const std::string& path, std::time_t now) {
-  const std::string base = path + ".damaged-" + StampOf(now);
+std::string DamagedStoreName(const std::string& path, std::time_t now) { return AsideStoreName(path, "damaged", now); }
+
+std::string AsideStoreName(const std::string& path, const std::string& label, std::time_t now) {
+  const std::string base = path + "." + label + "-" + StampOf(now);
   std::string name = base;
   for (int n = 2; AnyExists(name); ++n) name = base + "-" + std::to_string(n);
   return name;

@@ -6,8 +6,10 @@
 
 namespace lp {
 
-// "<path>.damaged-YYYYMMDD-HHMMSS" in local time; "-2", "-3", ... is appended
+// "<path>.<label>-YYYYMMDD-HHMMSS" in local time; "-2", "-3", ... is appended
 // when a file of that name (or one of its companions) already exists.
+std::string AsideStoreName(const std::string& path, const std::string& label, std::time_t now);
+// AsideStoreName with the label "damaged".
 std::string DamagedStoreName(const std::string& path, std::time_t now);
 
 // Renames `path` and its SQLite companions ("-wal", "-shm", "-journal", when

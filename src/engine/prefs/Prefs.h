@@ -23,23 +23,48 @@
 // An integer is never read as text.
 //
 // Open() moves a damaged file aside (kept as prefs.sqlite3.damaged-<stamp>) and
-// starts a fresh store. If the store cannot be opened at all, Prefs still works
-// in memory for this run and Save() answers false.
+// starts a fresh store. Anything else that stops the file from opening is
+// passing (a full disk, an I/O error, a denied permission, a read-only file or
+// folder, a lock): the file is never moved or overwritten for it. The values
+// are then read through a read-only connection where possible, Prefs works in
+// memory, Save() answers false and retries opening the file (at most once per
+// retry interval), committing everything pending once writing works again.
+// Two things keep the file untouched for the whole run instead: a file that
+// exists but cannot be read at all (this run's values were not built on it),
+// and another process holding the store (see StoreLock). trouble() says which.
+//
+// A value the game could not read (KeepCopyBeforeOverwrite, or a kind that does
+// not match its reader) is worth more than the default that replaces it: before
+// the first commit that writes over such a key, the store is copied beside
+// itself as prefs.sqlite3.unreadable-<stamp>.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/prefs/PrefValue.h"
 #include "engine/prefs/PrefsDatabase.h"
+#include "engine/prefs/StoreLock.h"
 
 namespace lp {
+
+// Why saved values do not reach the file.
+enum class PrefsTrouble {
+  None,         // saving works (or nothing was opened)
+  CannotWrite,  // passing: full disk, I/O error, read-only file or folder...; retried
+  Unreadable,   // the file exists but cannot be read: left alone for this run
+  InUse,        // another process holds the store: left alone for this run
+};
 
 class Prefs {
  public:
   static constexpr const char* kFileName = "prefs.sqlite3";
+  static constexpr std::chrono::milliseconds kDefaultRetryInterval{1000};
 
   Prefs() = default;
   ~Prefs();  // Close()
@@ -49,10 +74,18 @@ class Prefs {
   // Opens DATA_DIR/prefs.sqlite3, creating the folder and the file as needed,
   // and reads every value into memory. An open store is closed (and saved)
   // first. Writes made before Open() stay pending and win over the file.
+  // False when the file cannot be written now (see trouble()); the values
+  // that could be read are loaded all the same.
   bool Open(const std::string& dataDir);
   // Saves what is pending, then forgets every value. Safe to call twice.
   void Close();
+  // The file is open for writing.
   bool isOpen() const { return db_.isOpen(); }
+  // Open() was called: reads and writes work (in memory at least) until Close().
+  bool attached() const { return attached_; }
+  PrefsTrouble trouble() const;
+  // How long a store that cannot be written waits between two attempts to reopen it.
+  void SetRetryInterval(std::chrono::milliseconds interval) { retryInterval_ = interval; }
   // The store file; empty before the first Open().
   const std::string& path() const { return path_; }
 
@@ -64,6 +97,9 @@ class Prefs {
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key);
   void DeleteAll();
+  // `key` holds a value its reader could not use: copy the store aside before
+  // the first commit that writes over it.
+  void KeepCopyBeforeOverwrite(std::string_view key);
 
   // Commits every pending write in one transaction. False when the store is
   // not open or the commit failed; the writes then stay pending for the next try.
@@ -80,6 +116,12 @@ class Prefs {
   bool OpenFile();
   bool MoveAsideAndReopen(const std::string& reason);
   bool LoadFile();
+  void LoadForReading();
+  void MergeRows(std::vector<std::pair<std::string, PrefValue>>& rows);
+  bool TryReopen(bool force);
+  bool TakeLock();
+  bool KeepCopyIfOverwriting();
+  bool OverwritesUnreadable() const;
   void WarnMismatch(std::string_view key, const PrefValue& held, const char* asked) const;
 
   PrefsDatabase db_;
@@ -94,6 +136,17 @@ class Prefs {
   // disk does not print a line every frame.
   bool saveFailing_ = false;
   mutable std::set<std::string, std::less<>> mismatchLogged_;
+
+  bool attached_ = false;
+  StoreLock lock_;
+  // InUse or Unreadable: nothing is written to the file for the rest of the run.
+  PrefsTrouble lasting_ = PrefsTrouble::None;
+  std::chrono::milliseconds retryInterval_ = kDefaultRetryInterval;
+  std::chrono::steady_clock::time_point nextReopen_{};
+  // Keys whose stored value could not be read; a copy of the store is kept
+  // before the first commit that writes over one of them.
+  mutable std::set<std::string, std::less<>> unreadable_;
+  bool copyKept_ = false;
 };
 
 }  // namespace lp

@@ -24,15 +24,14 @@ PrefsOpenResult Damaged(std::string reason) { return {Outcome::Damaged, std::mov
 PrefsOpenResult Failed(std::string reason) { return {Outcome::Failed, std::move(reason)}; }
 
 // Codes that mean "this file is not a store we can read": moving it aside loses
-// nothing, since the file is kept. Locks, read-only files and memory shortage
-// are passing conditions and must never cost the player the store.
+// nothing, since the file is kept. Everything else is a passing condition (a
+// full disk, an I/O error, a denied permission, a lock, a read-only file or
+// folder, memory shortage) and must never cost the player the store.
 bool IsDamageCode(int rc) {
   switch (rc & 0xff) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
     case SQLITE_FORMAT:
-    case SQLITE_IOERR:
-    case SQLITE_CANTOPEN:
       return true;
     default:
       return false;
@@ -42,6 +41,14 @@ bool IsDamageCode(int rc) {
 PrefsOpenResult Classify(int rc, const std::string& what) {
   std::string reason = what + " (" + sqlite3_errstr(rc) + ")";
   return IsDamageCode(rc) ? Damaged(std::move(reason)) : Failed(std::move(reason));
+}
+
+// Reading the file's own header and schema: a plain SQLITE_ERROR there is the
+// file's content talking ("unsupported file format" for a schema format this
+// library does not know), not the machine.
+PrefsOpenResult ClassifyContent(int rc, const std::string& what) {
+  if ((rc & 0xff) == SQLITE_ERROR) return Damaged(what + " (" + sqlite3_errstr(rc) + ")");
+  return Classify(rc, what);
 }
 
 std::string ColumnText(sqlite3_stmt* stmt, int column) {
@@ -66,7 +73,7 @@ int QueryText(sqlite3* db, const char* sql, TextRows& rows) {
 PrefsOpenResult QuickCheck(sqlite3* db) {
   TextRows rows;
   if (int rc = QueryText(db, "PRAGMA quick_check", rows); rc != SQLITE_OK)
-    return Classify(rc, std::string("quick_check failed: ") + sqlite3_errmsg(db));
+    return ClassifyContent(rc, std::string("quick_check failed: ") + sqlite3_errmsg(db));
   if (rows.empty() || rows[0].empty() || rows[0][0] != "ok")
     return Damaged("quick_check: " + (rows.empty() || rows[0].empty() ? std::string("no answer") : rows[0][0]));
   return Ok();
@@ -80,7 +87,7 @@ PrefsOpenResult CheckPrefsColumns(sqlite3* db) {
   if (int rc = QueryText(db, "SELECT name, upper(type), \"notnull\", pk FROM pragma_table_info('prefs') ORDER BY cid",
                          columns);
       rc != SQLITE_OK)
-    return Classify(rc, std::string("reading the prefs columns failed: ") + sqlite3_errmsg(db));
+    return ClassifyContent(rc, std::string("reading the prefs columns failed: ") + sqlite3_errmsg(db));
   if (columns != expected) return Damaged("the prefs table has other columns");
   return Ok();
 }
@@ -90,7 +97,7 @@ PrefsOpenResult CheckPrefsColumns(sqlite3* db) {
 PrefsOpenResult CheckSchema(sqlite3* db) {
   TextRows objects;
   if (int rc = QueryText(db, "SELECT type, name FROM sqlite_schema ORDER BY name", objects); rc != SQLITE_OK)
-    return Classify(rc, std::string("reading the schema failed: ") + sqlite3_errmsg(db));
+    return ClassifyContent(rc, std::string("reading the schema failed: ") + sqlite3_errmsg(db));
   bool hasPrefs = false;
   for (const auto& object : objects) {
     if (object[0] == "table" && object[1] == "prefs") hasPrefs = true;
@@ -103,18 +110,38 @@ PrefsOpenResult CheckSchema(sqlite3* db) {
 // Looks at the first bytes before SQLite does: SQLite would treat a stray
 // "-journal" or "-wal" beside a file that is not a database as its own and
 // delete it while finding out, and those are worth keeping for inspection.
+// Bytes 18 and 19 are the write and read format versions, 1 (rollback journal)
+// or 2 (WAL); SQLite opens a file with a higher write version read-only, which
+// would leave a damaged store looking like a locked one forever.
 PrefsOpenResult CheckHeader(const std::string& path) {
   static constexpr char kMagic[] = "SQLite format 3";  // 16 bytes with its NUL
+  constexpr std::size_t kVersionsEnd = 20;
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return Ok();
   std::ifstream in(path, std::ios::binary);
-  if (!in) return Damaged(std::string("cannot read the file: ") + std::strerror(errno));
-  char header[sizeof kMagic] = {};
+  if (!in) return Failed(std::string("cannot read the file: ") + std::strerror(errno));
+  char header[kVersionsEnd] = {};
   in.read(header, sizeof header);
   if (in.gcount() == 0) return Ok();  // an empty file is an empty database
-  if (in.gcount() != sizeof header || std::memcmp(header, kMagic, sizeof header) != 0)
+  if (static_cast<std::size_t>(in.gcount()) < sizeof kMagic || std::memcmp(header, kMagic, sizeof kMagic) != 0)
     return Damaged("not an SQLite database");
+  if (in.gcount() == kVersionsEnd)
+    for (std::size_t at : {std::size_t{18}, std::size_t{19}})
+      if (header[at] != 1 && header[at] != 2)
+        return Damaged("unknown file format version " + std::to_string(static_cast<unsigned char>(header[at])));
   return Ok();
+}
+
+// An SQLite URI for `path`; '%', '?' and '#' would otherwise end the file name.
+std::string FileUri(const std::string& path, const char* query) {
+  std::string uri = "file:";
+  for (char c : path) {
+    if (c == '%') uri += "%25";
+    else if (c == '?') uri += "%3f";
+    else if (c == '#') uri += "%23";
+    else uri += c;
+  }
+  return uri + "?" + query;
 }
 
 PrefValue ColumnValue(sqlite3_stmt* stmt, int column) {
@@ -139,13 +166,37 @@ PrefsOpenResult PrefsDatabase::Open(const std::string& path) {
   return result;
 }
 
-PrefsOpenResult PrefsDatabase::Configure() {
+PrefsOpenResult PrefsDatabase::OpenForReading(const std::string& path) {
+  Close();
+  if (auto r = CheckHeader(path); r.outcome != Outcome::Ok) return r;
+  // First as any reader would, which also sees what a killed run left in a
+  // "-wal"; then, where the folder does not even allow the shared-memory file,
+  // the main file alone.
+  PrefsOpenResult result = Failed("not tried");
+  for (const char* query : {"mode=ro", "immutable=1"}) {
+    const int rc = sqlite3_open_v2(FileUri(path, query).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    result = rc == SQLITE_OK ? CheckReadable() : Classify(rc, std::string("open failed: ") + (db_ ? sqlite3_errmsg(db_) : ""));
+    if (result.outcome == Outcome::Ok) {
+      readOnly_ = true;
+      return result;
+    }
+    Close();
+    if (result.outcome == Outcome::Damaged) return result;
+  }
+  return result;
+}
+
+PrefsOpenResult PrefsDatabase::CheckReadable() {
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  if (auto r = QuickCheck(db_); r.outcome != Outcome::Ok) return r;
+  return CheckSchema(db_);
+}
+
+PrefsOpenResult PrefsDatabase::Configure() {
   // Reading the file at all (quick_check) also replays a "-wal" or a hot
   // "-journal" left by a killed process, so the checks see the committed state.
-  if (auto r = QuickCheck(db_); r.outcome != Outcome::Ok) return r;
-  if (auto r = CheckSchema(db_); r.outcome != Outcome::Ok) return r;
+  if (auto r = CheckReadable(); r.outcome != Outcome::Ok) return r;
   if (sqlite3_db_readonly(db_, "main") == 1) return Failed("the file is read-only");
 
   TextRows mode;
@@ -186,6 +237,17 @@ void PrefsDatabase::Close() {
   // The last connection to close checkpoints the "-wal" back into the file.
   sqlite3_close(db_);
   db_ = nullptr;
+  readOnly_ = false;
+}
+
+bool PrefsDatabase::CopyTo(const std::string& path, std::string& error) {
+  if (!db_) return (error = "the store is not open", false);
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &stmt, nullptr) != SQLITE_OK) return Fail(error);
+  sqlite3_bind_text64(stmt, 1, path.data(), path.size(), SQLITE_STATIC, SQLITE_UTF8);
+  const int rc = sqlite3_step(stmt);
+  sqlite3_finalize(stmt);
+  return rc == SQLITE_DONE || Fail(error);
 }
 
 bool PrefsDatabase::LoadAll(std::vector<std::pair<std::string, PrefValue>>& rows, std::string& error) {
@@ -202,6 +264,7 @@ bool PrefsDatabase::LoadAll(std::vector<std::pair<std::string, PrefValue>>& rows
 
 bool PrefsDatabase::WriteBatch(bool clearFirst, std::span<const PrefsWrite> writes, std::string& error) {
   if (!db_) return (error = "the store is not open", false);
+  if (readOnly_) return (error = "the store is open for reading only", false);
   if (!Step(begin_, error)) return false;
   bool ok = !clearFirst || Step(deleteAll_, error);
   for (std::size_t i = 0; ok && i < writes.size(); ++i) ok = StepWrite(writes[i], error);

@@ -34,7 +34,7 @@ struct PrefsOpenResult {
   enum class Outcome {
     Ok,
     Damaged,  // not a database, corrupt pages, or a schema that is not ours: move it aside
-    Failed,   // cannot be used now (locked, read-only, out of memory...): leave it alone
+    Failed,   // cannot be used now (full disk, I/O error, permission, locked, read-only...): leave it alone
   };
   Outcome outcome = Outcome::Failed;
   std::string reason;  // empty when Ok
@@ -50,8 +50,16 @@ class PrefsDatabase {
   // Opens or creates the file, checks it (quick_check, schema), switches to
   // WAL and prepares the statements. On anything but Ok the connection is closed.
   PrefsOpenResult Open(const std::string& path);
+  // Opens an existing file for reading only (checked like Open), for a store
+  // that cannot be written now: a read-only file or folder, a full disk. Writes
+  // fail until the next Open().
+  PrefsOpenResult OpenForReading(const std::string& path);
   void Close();
   bool isOpen() const { return db_ != nullptr; }
+  bool readOnly() const { return readOnly_; }
+
+  // Writes a consistent copy of the committed store to `path` (a new file).
+  bool CopyTo(const std::string& path, std::string& error);
 
   // Every row of the table. False with `error` set when the table cannot be read.
   bool LoadAll(std::vector<std::pair<std::string, PrefValue>>& rows, std::string& error);
@@ -63,6 +71,7 @@ class PrefsDatabase {
 
  private:
   PrefsOpenResult Configure();
+  PrefsOpenResult CheckReadable();
   bool Prepare(sqlite3_stmt*& stmt, const char* sql);
   bool Step(sqlite3_stmt* stmt, std::string& error);
   bool StepWrite(const PrefsWrite& write, std::string& error);
@@ -70,6 +79,7 @@ class PrefsDatabase {
   void FinalizeStatements();
 
   sqlite3* db_ = nullptr;
+  bool readOnly_ = false;
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* commit_ = nullptr;
   sqlite3_stmt* rollback_ = nullptr;

@@ -67,8 +67,8 @@ bool Engine::Init(const EngineConfig& config) {
   drawCache_ = std::make_unique<DrawListCache>();
   prefs_ = std::make_unique<Prefs>();
   if (!config_.dataDir.empty() && !prefs_->Open(config_.dataDir))
-    log::Error("engine: the settings store in {} could not be opened; progress will not be kept", config_.dataDir);
-  scene_->AtEndOfFrame([this] { if (prefs_->isOpen()) prefs_->CommitIfDirty(); });
+    log::Error("engine: the settings store in {} cannot be written now", config_.dataDir);
+  scene_->AtEndOfFrame([this] { if (prefs_->attached()) prefs_->CommitIfDirty(); });
   scene_->AddService(tweens_.get());
   scene_->AddService(http_.get());
   scene_->AddService(audio_.get());
@@ -163,6 +163,14 @@ void Engine::Render() {
   DrawCanvas(canvas_, *renderer_, drawCache_->list);
   renderer_->EndFrame();
   TextCache::Get().Collect(*renderer_);
+}
+
+void Engine::ShowFatalMessage(const std::string& title, const std::string& text) {
+  log::Error("{}: {}", title, text);
+  if (config_.headless || !config_.openWindow) return;
+  SDL_Window* parent = renderer_ ? renderer_->window() : nullptr;
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), parent) != 0)
+    log::Error("engine: cannot show the message window: {}", SDL_GetError());
 }
 
 bool Engine::Screenshot(const std::string& path) {

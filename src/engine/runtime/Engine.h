@@ -65,6 +65,9 @@ class Engine {
   // Draws the canvas; in window mode also presents it.
   void Render();
   bool Screenshot(const std::string& path);
+  // A reason the game cannot go on, in a window of its own (window mode; a
+  // headless run only logs). Returns once the player has closed it.
+  void ShowFatalMessage(const std::string& title, const std::string& text);
 
  private:
   EngineConfig config_;

@@ -89,6 +89,22 @@ void MakeRealStoreThenBreakItsPages(const std::string& dir) {
   WriteBytes(StoreFile(dir), bytes);
 }
 
+// A real store with one byte of its header changed.
+std::function<void(const std::string&)> RealStoreWithHeaderByte(std::size_t at, char value) {
+  return [at, value](const std::string& dir) {
+    {
+      Prefs prefs;
+      ASSERT_TRUE(prefs.Open(dir));
+      prefs.SetInt("UserCurrency", 13545);
+      ASSERT_TRUE(prefs.Save());
+    }
+    std::string bytes = ReadBytes(StoreFile(dir));
+    ASSERT_GT(bytes.size(), at);
+    bytes[at] = value;
+    WriteBytes(StoreFile(dir), bytes);
+  };
+}
+
 struct DamageCase {
   const char* name;
   std::function<void(const std::string& dir)> make;
@@ -117,6 +133,9 @@ const std::vector<DamageCase> kDamageCases = {
                            "CREATE TABLE prefs(key TEXT PRIMARY KEY, value NOT NULL); CREATE TABLE extra(x)"));
      }},
     {"corrupt pages", MakeRealStoreThenBreakItsPages},
+    {"unsupported schema format", RealStoreWithHeaderByte(47, '\xff')},
+    {"unknown write version", RealStoreWithHeaderByte(18, '\xff')},
+    {"unknown read version", RealStoreWithHeaderByte(19, '\x03')},
 };
 
 class PrefsDamagedTest : public testing::TestWithParam<DamageCase> {};

@@ -20,6 +20,7 @@
 #include "shell/Tips_PopupComponent.h"
 #include "shell/UIComponent.h"
 #include "shell/UIType.h"
+#include "support/OtherCopy.h"
 #include "support/ScratchMount.h"
 
 namespace lp {
@@ -46,42 +47,10 @@ class SaveTroubleTest : public test::PlayerGame {
   }
 };
 
-// Another process holding the store, as a second copy of the game would find it.
-class OtherCopy {
- public:
-  explicit OtherCopy(const std::string& dir) {
-    if (pipe(ready_) != 0 || pipe(stop_) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      Prefs prefs;
-      const char ok = prefs.Open(dir) ? 'y' : 'n';
-      char byte;
-      if (write(ready_[1], &ok, 1) != 1 || read(stop_[0], &byte, 1) < 0) _exit(5);
-      _exit(0);
-    }
-    char ok = 0;
-    holding_ = pid_ > 0 && read(ready_[0], &ok, 1) == 1 && ok == 'y';
-  }
-  ~OtherCopy() {
-    if (pid_ > 0) {
-      if (write(stop_[1], "x", 1) != 1) kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    for (int fd : {ready_[0], ready_[1], stop_[0], stop_[1]})
-      if (fd >= 0) close(fd);
-  }
-  bool holding() const { return holding_; }
-
- private:
-  int ready_[2] = {-1, -1}, stop_[2] = {-1, -1};
-  pid_t pid_ = -1;
-  bool holding_ = false;
-};
-
 TEST_F(SaveTroubleTest, ASecondCopyOnTheSameFolderPlaysTheProgressSaysItWillNotSaveAndWritesNothing) {
   SeedStore({{"UserCurrency", 13545LL}, {"UserUnLockFoodId", std::string("1,5,10,3")}});
   const auto before = test::ReadRawRows(StoreFile());
-  OtherCopy first(dataDir);
+  test::OtherCopy first(dataDir);
   ASSERT_TRUE(first.holding());
   Launch();
   Frames(120);

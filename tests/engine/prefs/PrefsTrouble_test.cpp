@@ -16,12 +16,14 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "RawStore.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "support/OtherCopy.h"
 #include "support/ScratchMount.h"
 #include "support/TestSupport.h"
 
@@ -203,22 +205,8 @@ TEST(PrefsTrouble, ASecondProcessOnTheSameFolderReadsButNeverWrites) {
   const std::string dir = test::TempDir("prefs-two");
   SeedProgress(dir);
   if (HasFatalFailure()) return;
-  int ready[2], stop[2];
-  ASSERT_EQ(pipe(ready), 0);
-  ASSERT_EQ(pipe(stop), 0);
-  const pid_t first = fork();
-  ASSERT_GE(first, 0);
-  if (first == 0) {  // the copy that started first holds the store until told to stop
-    Prefs prefs;
-    const char ok = prefs.Open(dir) ? 'y' : 'n';
-    if (write(ready[1], &ok, 1) != 1) _exit(5);
-    char byte;
-    if (read(stop[0], &byte, 1) < 0) _exit(6);
-    _exit(0);
-  }
-  char ok = 0;
-  ASSERT_EQ(read(ready[0], &ok, 1), 1);
-  EXPECT_EQ(ok, 'y');
+  auto first = std::make_unique<test::OtherCopy>(dir);
+  ASSERT_TRUE(first->holding());
   {
     test::LogCapture log;
     Prefs second;
@@ -231,11 +219,7 @@ TEST(PrefsTrouble, ASecondProcessOnTheSameFolderReadsButNeverWrites) {
     EXPECT_FALSE(second.Save());
   }
   EXPECT_EQ(ReadRawRows(StoreFile(dir)), kSeeded) << "the second copy wrote nothing, not even at close";
-  ASSERT_EQ(write(stop[1], "x", 1), 1);
-  int status = 0;
-  waitpid(first, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  for (int fd : {ready[0], ready[1], stop[0], stop[1]}) close(fd);
+  first.reset();
 
   Prefs later;
   EXPECT_TRUE(later.Open(dir)) << "the lock went with the process";

@@ -80,6 +80,27 @@ TEST_F(SaveTroubleTest, AReadOnlyFolderLoadsTheProgressTellsThePlayerAndSavesOnc
   Frames(2);
   EXPECT_EQ(Committed("UserCurrency"), "13600") << "the gold earned meanwhile reached the file";
   EXPECT_TRUE(FilesNamed(dataDir, ".damaged-").empty());
+  Stop();
+}
+
+TEST_F(SaveTroubleTest, ADiskThatFillsDuringPlayIsToldAndTheGoldSavedOnceThereIsRoom) {
+  test::ScratchMount disk("512k");
+  if (!disk.mounted()) GTEST_SKIP() << "cannot mount a tmpfs here";
+  dataDir = disk.dir();
+  SeedStore({{"UserCurrency", 500LL}});
+  Launch();
+  Frames(120);
+  EXPECT_EQ(PopupText(), "") << "saving works: no word";
+  disk.Fill();
+  bag().AddGold(25);
+  Frames(30);
+  EXPECT_EQ(PopupText(), LanguageComponent::GetMultilingual(SaveTroubleNotice::kCannotSaveText));
+  EXPECT_EQ(Committed("UserCurrency"), "500");
+  disk.Unfill();
+  Frames(2);
+  EXPECT_EQ(Committed("UserCurrency"), "525");
+  EXPECT_TRUE(FilesNamed(dataDir, ".damaged-").empty());
+  Stop();
 }
 
 TEST_F(SaveTroubleTest, AnUnreadableValueIsKeptInACopyBeforeItIsWrittenOver) {

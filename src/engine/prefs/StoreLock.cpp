@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <map>
 
 namespace lp {
@@ -32,7 +33,10 @@ int OpenLockFile(const std::string& lockPath) {
 
 StoreLock::Result StoreLock::Acquire(const std::string& storePath) {
   if (held()) return Result::Held;
-  const std::string lockPath = storePath + ".lock";
+  // One spelling per file, so "data" and "/home/me/data" share the lock.
+  std::error_code ec;
+  std::string lockPath = std::filesystem::weakly_canonical(storePath + ".lock", ec).string();
+  if (ec || lockPath.empty()) lockPath = storePath + ".lock";
   auto& locks = HeldLocks();
   if (auto it = locks.find(lockPath); it != locks.end()) {
     ++it->second.holders;

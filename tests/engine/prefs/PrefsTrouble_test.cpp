@@ -263,3 +263,20 @@ TEST(PrefsTrouble, AnUnreadableValueIsCopiedAsideOnceBeforeItIsWrittenOver) {
 
 }  // namespace
 }  // namespace lp
+
+namespace lp {
+namespace {
+
+TEST(PrefsTrouble, TwoSpellingsOfOneFolderInOneProcessShareTheStore) {
+  const std::string dir = test::TempDir("prefs-spelling");
+  SeedProgress(dir);
+  if (HasFatalFailure()) return;
+  Prefs game;
+  ASSERT_TRUE(game.Open(dir));
+  Prefs tool;
+  EXPECT_TRUE(tool.Open(dir + "/./"));
+  EXPECT_EQ(tool.trouble(), PrefsTrouble::None) << "only another process is refused";
+}
+
+}  // namespace
+}  // namespace lp

@@ -105,8 +105,12 @@ void MenuViewComponent::SetData(const FoodData* foodData, int GuideId) {
   if (img_Mask) img_Mask->color = color_MaskInit;
   if (!mainViewComponnent && UIComponent::Instan)
     mainViewComponnent = UIComponent::Instan->GetView<MainViewComponnent>(UIType::MainView);
-  if (mainViewComponnent && mainViewComponnent->PersonClientControl)
-    mainViewComponnent->PersonClientControl->OnPause(true);
+  // The counter stays visible under the book but is not the view in play: its
+  // spawner and video check stop with its customers.
+  if (mainViewComponnent) {
+    mainViewComponnent->MarkNotShown();
+    if (mainViewComponnent->PersonClientControl) mainViewComponnent->PersonClientControl->OnPause(true);
+  }
   const bool chinese = GameConst::CurrentLanguageType == static_cast<int>(LanguageType::Chinese);
   if (obj_Title_CN) obj_Title_CN->SetActive(chinese);
   if (obj_Title_EN) obj_Title_EN->SetActive(!chinese);

@@ -6,6 +6,7 @@
 
 #include "data/ReadExcelHelper.h"
 #include "engine/scene/GameObject.h"
+#include "player/UserBagcomponent.h"
 #include "restaurant/MainViewComponnent.h"
 #include "restaurant/PersonClient.h"
 #include "restaurant/PersonPool.h"
@@ -35,7 +36,7 @@ void PersonClientControl::Init(MainViewComponnent* view) {
 
 void PersonClientControl::Update(float dt) {
   if (mainView && !mainView->InShow()) return;
-  if (pause) return;
+  if (pause || customersPaused) return;
   timer += dt;
   if (timer >= kSpawnInterval) {
     timer = 0;
@@ -44,10 +45,12 @@ void PersonClientControl::Update(float dt) {
 }
 
 void PersonClientControl::OnPause(bool isPauseAnimation) {
+  customersPaused = true;
   for (PersonClient* p : currentShowPersonlist) p->OnPause(isPauseAnimation);
 }
 
 void PersonClientControl::OnContiniu() {
+  customersPaused = false;
   for (PersonClient* p : currentShowPersonlist) p->OnContiniu();
   if (currentShowPersonlist.empty()) pause = false;
 }
@@ -99,8 +102,17 @@ void PersonClientControl::OnPersonLevel(PersonClient* person) {
 
 OrderState PersonClientControl::CurrentOrderState() {
   OrderState state;
-  state.unlockedFoodIds = {1};
-  state.bonusFoodIds = {5, 10};
+  const UserBagcomponent* bag = UserBagcomponent::Instan;
+  if (!bag) {
+    Log::LogErr("没有玩家背包，顾客只点第一道菜");
+    state.unlockedFoodIds = {1};
+    return state;
+  }
+  for (auto [slot, dishId] : bag->UserFoodIdBag())
+    if (slot >= 0 && slot < static_cast<int32_t>(state.bagSlots.size())) state.bagSlots[slot] = dishId;
+  state.unlockedFoodIds = bag->UserUnlockFoodIds();
+  state.bonusFoodIds = bag->BonusFoodIds();
+  state.gold = bag->Gold();
   return state;
 }
 

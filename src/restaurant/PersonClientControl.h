@@ -26,6 +26,10 @@ class PersonClientControl : public Component {
   std::array<GameObject*, kSeatCount> endPoTransfroms{};
   float timer = kSpawnInterval;  // seconds since the last customer sat down
   bool pause = true;             // stops the spawn timer
+  // The customers on screen are held (another view is open, or a hint is up):
+  // nobody new comes until they go on, so that newcomers never walk in unseen
+  // and the seat rotation keeps pace with the seated customers' waiting.
+  bool customersPaused = false;
   int index = 0;                 // next seat, counting up
   int currentIndex = 0;          // seat of the last customer
   int createPersonIndex = 0;     // customers created so far
@@ -38,8 +42,9 @@ class PersonClientControl : public Component {
 
   // Remembers the counter view; called on its first show.
   void Init(MainViewComponnent* view);
+  // Holds the customers on screen and the spawner.
   void OnPause(bool isPauseAnimation);
-  // Resumes the customers; with nobody on screen also restarts the spawn timer.
+  // Resumes the customers and the spawner; with nobody on screen also restarts the spawn timer.
   void OnContiniu();
   void OnCreatePersonClient();
 

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <vector>
+
 #include "CounterFixture.h"
 #include "engine/render/SpriteQuad.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -15,7 +20,37 @@
 namespace lp {
 namespace {
 
-class CustomersTest : public test::CounterFixture {};
+class CustomersTest : public test::CounterFixture {
+ protected:
+  // Plays `seconds` of frames and keeps the most customers seen at one seat at
+  // once (sitting down, waiting, eating or getting up: not walking).
+  void PlayWatchingSeats(float seconds) {
+    for (int f = 0, n = static_cast<int>(seconds * 60); f < n; ++f) {
+      Frames(1);
+      int atSeat[PersonClientControl::kSeatCount] = {};
+      for (PersonClient* c : Spawner()->currentShowPersonlist)
+        if (c->CurrentFoodData && !c->enter && !c->level) ++atSeat[c->currentIndex];
+      for (int n : atSeat) mostOnOneSeat = std::max(mostOnOneSeat, n);
+    }
+  }
+  int mostOnOneSeat = 0;
+
+  // A game of a player past the tutorial for each case of a table: the first
+  // case plays on the fixture's game, the others on a new one.
+  template <class Case, size_t N>
+  void ForEachCaseAfresh(const Case (&cases)[N], const std::function<void(const Case&)>& play) {
+    for (size_t i = 0; i < N; ++i) {
+      SCOPED_TRACE(cases[i].what);
+      if (i > 0) {
+        TearDown();
+        SetUp();
+      }
+      mostOnOneSeat = 0;
+      GameConst::CurrentGuideStepId = 4;  // the tutorial's dishes are behind this player
+      play(cases[i]);
+    }
+  }
+};
 
 TEST_F(CustomersTest, CustomersComeSevenSecondsAfterTheLastSatDownAndTheFirstTwoOrderTheTutorialDishes) {
   OpenCounter();
@@ -138,6 +173,97 @@ TEST_F(CustomersTest, TheFirstOrderLightsTheTutorialBubbleAndHoldsTheCustomers) 
   EXPECT_TRUE(UIComponent::Instan->IsShown(UIType::Guide));
   EXPECT_TRUE(c->pause);                               // held while the hint is up...
   EXPECT_EQ(c->Animation()->timeScale(), 1);           // ...without freezing the rig
+}
+
+// Orders of a player past the tutorial, from what the bag holds: a dish on the
+// plates, else the next dish to unlock once it is affordable, else an unlocked dish.
+TEST_F(CustomersTest, OrdersFollowThePlatesTheUnlockedDishesAndTheGold) {
+  struct Case {
+    const char* what;
+    std::vector<int> plates;    // the plates' dishes in slot order; 0: that plate was sold
+    std::vector<int> unlocked;  // unlocked besides those of a new player
+    int gold;
+    std::set<int> orders;       // what every customer may order
+  };
+  const Case cases[] = {
+      {"three plates of fries", {3, 3, 3}, {}, 0, {3}},
+      {"one plate on the middle slot", {0, 4}, {}, 0, {4}},
+      {"empty plates, the next dish just affordable", {}, {}, 30, {2}},
+      // Dishes 5 and 10 are every Google-line player's from the first start.
+      {"empty plates, the next dish too dear", {}, {2, 3}, 149, {1, 2, 3, 5, 10}},
+  };
+  ForEachCaseAfresh<Case>(cases, [&](const Case& c) {
+    for (int id : c.unlocked) Bag()->AddUserUnLockFoodId(id);
+    Bag()->SetGold(c.gold);
+    for (int dish : c.plates) Bag()->AddFoodInBag(dish ? dish : 1);
+    for (size_t slot = 0; slot < c.plates.size(); ++slot)
+      if (!c.plates[slot]) Bag()->ConsumBagFood(1, static_cast<int>(slot));
+    OpenCounter();
+    auto& onScreen = Spawner()->currentShowPersonlist;
+    for (size_t n = 0; n < 2; ++n) {
+      ASSERT_TRUE(RunUntil([&] { return onScreen.size() > n; }, 20)) << "customer " << n;
+      ASSERT_NE(onScreen[n]->CurrentFoodData, nullptr);
+      int ordered = onScreen[n]->CurrentFoodData->Id;
+      EXPECT_EQ(c.orders.count(ordered), 1u) << "customer " << n << " ordered " << ordered;
+    }
+  });
+}
+
+// Whatever view is opened over the counter, the customers and the spawner wait
+// for the player: nobody walks in unseen, and no seat ever holds two customers,
+// while the view is open or after the player is back.
+TEST_F(CustomersTest, NoSeatEverHoldsTwoCustomersWhicheverViewIsOpen) {
+  struct Case {
+    const char* what;
+    std::function<void(PersonClient* seated)> open;
+    std::function<void()> close;
+  };
+  auto tapBubble = [this](PersonClient* c) { Tap(DesignCentre(c->Bubble())); };
+  auto closeMenu = [this] { ASSERT_TRUE(TapPath("UIMenu_Panel/Bg/Border/Btn_Close")); };
+  const Case cases[] = {
+      {"the menu from a customer's bubble", tapBubble, closeMenu},
+      {"the menu from its button", [this](PersonClient*) { ASSERT_TRUE(TapPath("UIMain_Panel/Left/Menu_Btn")); },
+       closeMenu},
+      {"the shop", [this](PersonClient*) { ASSERT_TRUE(TapPath("UIMain_Panel/Right/Shopping_Btn")); },
+       [this] { ASSERT_TRUE(TapPath("UIShopping_Panel/Btn_Close")); }},
+      {"the chopping board, left by its back button",
+       [&](PersonClient* c) {
+         tapBubble(c);
+         Seconds(1);  // the book opens on the first leaf, where the fruit platter is
+         ASSERT_TRUE(TapPath("UIMenu_Panel/Bg/Center/Page1/FoodItem1"));
+       },
+       [this] {
+         ASSERT_TRUE(UIComponent::Instan->IsShown(UIType::ChopVegetablesView))
+             << ::testing::PrintToString(UIComponent::Instan->ShownViews());
+         ASSERT_TRUE(TapPath("ChopVegetables_Panel/Blue_Bg/Btn_Back"));
+         Seconds(1);
+         ASSERT_TRUE(TapPath("UITips_Popup_Panel/Bg/Btn_Confirm_Left"));
+       }},
+  };
+  ForEachCaseAfresh<Case>(cases, [&](const Case& c) {
+    Bag()->AddFoodInBag(1);  // every customer orders the fruit platter on the plate
+    OpenCounter();
+    PersonClient* first = SeatedCustomer(0);
+    ASSERT_NE(first, nullptr);
+    // The spawner's clock is near its next customer when the view opens.
+    PlayWatchingSeats(5.5f);
+    c.open(first);
+    Seconds(1);
+    EXPECT_FALSE(Counter()->InShow());
+    const int created = Spawner()->createPersonIndex;
+    const float waited = first->WaitTime;
+    PlayWatchingSeats(40);
+    EXPECT_EQ(Spawner()->createPersonIndex, created) << "customers came while the view was open";
+    EXPECT_EQ(first->WaitTime, waited);
+    c.close();
+    // Back behind the loading overlay the customers wait for the counter to be
+    // entered, and so does the spawner.
+    ASSERT_TRUE(RunUntil([&] { return !first->pause; }, 4));
+    EXPECT_EQ(Spawner()->createPersonIndex, created) << "a customer came before the counter was entered";
+    PlayWatchingSeats(60);
+    EXPECT_GT(Spawner()->createPersonIndex, created + 2) << "the customers came again";
+    EXPECT_EQ(mostOnOneSeat, 1);
+  });
 }
 
 TEST_F(CustomersTest, LeavingTheCounterFreezesTheCustomersAndComingBackResumesThem) {

@@ -198,7 +198,8 @@ bool CounterSkill(Autoplay& bot, GameObject& view) {
   }
   int price = 0;
   int next = NextLockedDish(price);
-  if (next && price > 0 && UserBagcomponent::Instan->Gold() >= price && waiting.empty()) {
+  // The menu takes no click at all while every plate is full.
+  if (next && price > 0 && UserBagcomponent::Instan->Gold() >= price && waiting.empty() && !bagFull) {
     GameObject* menu = view.Find("Left/Menu_Btn");
     if (menu && bot.Touchable(menu)) {
       SetWantedDish(bot, next);

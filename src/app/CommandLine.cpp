@@ -51,6 +51,7 @@ Usage: lanternpantry [options]
   --script FILE           scripted input, JSON Lines: {"t":1.5,"tap":[x,y]} ...
   --screenshot-at T:FILE  write a PNG of the frame at time T (repeatable)
   --dump-state FILE       write the game's state as JSON at exit
+  --shots DIR             a PNG of each view the first time it is in play (step views per kind)
   --check-content         check the content tables' cross references and exit
   --autoplay [--seed N]   let the bot play
   --demo NAME             engine demos (media)
@@ -114,6 +115,9 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& o, std::string
     } else if (a == "--dump-state") {
       if (!(v = need(i, a))) return false;
       o.dumpState = v;
+    } else if (a == "--shots") {
+      if (!(v = need(i, a))) return false;
+      o.shotsDir = v;
     } else if (a == "--seed") {
       if (!(v = need(i, a))) return false;
       long long n;

@@ -23,6 +23,7 @@ struct Options {
   std::string scriptFile;
   std::vector<ScreenshotAt> screenshots;
   std::string dumpState;
+  std::string shotsDir;  // --shots: one PNG per view (and step kind) in play, "" = none
   bool help = false;
   bool checkContent = false;
   bool autoplay = false;

@@ -13,6 +13,7 @@
 #include "app/bot/BotSkills.h"
 #include "app/MediaDemo.h"
 #include "app/ScriptRunner.h"
+#include "app/ViewShots.h"
 #include "cooking/toolkit/ToolkitComponents.h"
 #include "data/ReadExcelHelper.h"
 #include "engine/core/Log.h"
@@ -156,6 +157,9 @@ std::string GameApp::StateJson() const {
     for (auto& [slot, dish] : bag->UserFoodIdBag()) plates.push_back(dish);
     j["bag"] = plates;
     j["cookCount"] = bag->CookFoodCount();
+    nlohmann::json cooked = nlohmann::json::object();
+    for (auto [dish, times] : bag->CookedThisRun()) cooked[std::to_string(dish)] = times;
+    j["cookedDishes"] = cooked;
     j["savePotLevel"] = bag->SavePotLevel();
     j["savingPot"] = {{"gold", bag->SavingPotGoldNum()},
                       {"overflow", bag->SavingPotOverflowGoldNum()},
@@ -190,6 +194,8 @@ int GameApp::Run() {
     bot = std::make_unique<Autoplay>(*engine_, options_.seed.value_or(1));
   }
   auto shots = options_.screenshots;
+  std::unique_ptr<ViewShots> viewShots;
+  if (!options_.shotsDir.empty()) viewShots = std::make_unique<ViewShots>(*engine_, options_.shotsDir);
   const float fixedStep = 1.0f / 60.0f;
   double time = 0;
   long long frames = 0;
@@ -215,6 +221,7 @@ int GameApp::Run() {
     engine_->Step(dt);
     time += dt;
     ++frames;
+    if (viewShots && !viewShots->AfterFrame(dt)) exitCode = exitCode ? exitCode : 3;
     for (auto it = shots.begin(); it != shots.end();) {
       if (time + 1e-9 >= it->time) {
         if (!engine_->Screenshot(it->file)) exitCode = exitCode ? exitCode : 3;

@@ -109,6 +109,7 @@ void UserBagcomponent::AddFoodInBag(int32_t foodId) {
   SaveGameDataHelper::SaveUserFoodDataBag();
   ++cookFoodCount_;
   SaveGameDataHelper::SaveUserCookFoodCount();
+  ++cookedThisRun_[foodId];
 }
 
 void UserBagcomponent::ConsumBagFood(int32_t foodId, int key) {

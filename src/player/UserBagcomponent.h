@@ -73,6 +73,8 @@ class UserBagcomponent : public Component {
   void AddFoodInBag(int32_t foodId);
   // Empties slot `key` when it holds `foodId` (a sold dish).
   void ConsumBagFood(int32_t foodId, int key);
+  // Dish id -> how many of it went into the bag since the game started (not saved).
+  const std::map<int32_t, int32_t>& CookedThisRun() const { return cookedThisRun_; }
 
   // ---- cook count and flags ----
   int32_t CookFoodCount() const { return cookFoodCount_; }
@@ -145,6 +147,7 @@ class UserBagcomponent : public Component {
   std::vector<int32_t> unlockFoodIds_;
   std::map<int32_t, int32_t> foodBag_;
   int32_t cookFoodCount_ = 0;
+  std::map<int32_t, int32_t> cookedThisRun_;
   bool hasAppraise_ = false;
   int32_t lastSignDay_ = 0;
   std::string lastSignTimerStamp_;

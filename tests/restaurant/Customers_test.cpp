@@ -222,6 +222,13 @@ TEST_F(CustomersTest, NoSeatEverHoldsTwoCustomersWhicheverViewIsOpen) {
   auto closeMenu = [this] { ASSERT_TRUE(TapPath("UIMenu_Panel/Bg/Border/Btn_Close")); };
   const Case cases[] = {
       {"the menu from a customer's bubble", tapBubble, closeMenu},
+      {"the menu from a customer's bubble, left by the back key", tapBubble,
+       [this] {
+         Key("Escape");
+         Seconds(0.6f);  // the leave question opens
+         ASSERT_TRUE(TapPath("UITips_Popup_Panel/Had_Ads/Btn_Confirm_Left") ||
+                     TapPath("UITips_Popup_Panel/Bg/Btn_Confirm_Left"));
+       }},
       {"the menu from its button", [this](PersonClient*) { ASSERT_TRUE(TapPath("UIMain_Panel/Left/Menu_Btn")); },
        closeMenu},
       {"the shop", [this](PersonClient*) { ASSERT_TRUE(TapPath("UIMain_Panel/Right/Shopping_Btn")); },

@@ -259,9 +259,11 @@ TEST_F(CustomersTest, NoSeatEverHoldsTwoCustomersWhicheverViewIsOpen) {
     EXPECT_FALSE(Counter()->InShow());
     const int created = Spawner()->createPersonIndex;
     const float waited = first->WaitTime;
+    const float videoCheck = Counter()->freshTimer;
     PlayWatchingSeats(40);
     EXPECT_EQ(Spawner()->createPersonIndex, created) << "customers came while the view was open";
     EXPECT_EQ(first->WaitTime, waited);
+    EXPECT_LE(Counter()->freshTimer, videoCheck) << "the video button's check stands still too (closing resets it)";
     c.close();
     // Back behind the loading overlay the customers wait for the counter to be
     // entered, and so does the spawner.

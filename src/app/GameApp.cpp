@@ -53,8 +53,9 @@ std::string DeviceLanguage(const std::string& lang) {
   return "English";
 }
 
-// The view layers, back to front.
-const char* kLayers[] = {"Home", "Mediu", "Top", "TopMost", "PopUp", "Guide"};
+// The view layers, back to front. The loading overlay ("TopMost") covers every
+// view and popup; only the tutorial's hints lie above it.
+const char* kLayers[] = {"Home", "Mediu", "Top", "PopUp", "TopMost", "Guide"};
 
 }  // namespace
 
@@ -205,6 +206,7 @@ int GameApp::Run() {
     if (options_.seconds && time >= *options_.seconds - 1e-9) break;
     if (options_.frames && frames >= *options_.frames) break;
     if (!engine_->PollInput()) break;
+    if (host_ && host_->quitRequested()) break;
     if (!script.Feed(time, engine_->scene(), engine_->events(), error)) {
       log::Error("{}", error);
       exitCode = 2;

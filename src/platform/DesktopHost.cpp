@@ -8,6 +8,7 @@
 #include <functional>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -34,6 +35,20 @@ namespace fs = std::filesystem;
 
 constexpr const char* kGallerySubfolder = "Lantern Pantry Vale";
 constexpr int kSavedText = 10028;  // "Saved!"
+constexpr int kQuitText = 10081;   // "Do you want to quit the game?"
+constexpr int kParentsText = 10084;  // "Parents can write to us at:"
+
+// The e-mail part of the "about" setting ("phone,email"); "" when it holds no
+// plausible address (one word with an @, not read as an option by a program).
+std::string ParentsAddress(const std::string& about) {
+  const size_t comma = about.find(',');
+  std::string mail = comma == std::string::npos ? about : about.substr(comma + 1);
+  mail.erase(0, mail.find_first_not_of(" \t"));
+  mail.erase(mail.find_last_not_of(" \t") + 1);
+  const bool plausible = !mail.empty() && mail.front() != '-' && mail.find('@') != std::string::npos &&
+                         mail.find_first_of(" \t\r\n,;?&") == std::string::npos;
+  return plausible ? mail : "";
+}
 
 std::string Env(const char* name) {
   const char* v = std::getenv(name);
@@ -212,6 +227,8 @@ void DesktopHost::Call(const std::string& method, const std::vector<HostArg>& ar
   else if (method == "scanFile") ScanFile(args);
   else if (method == "onShareView") ShareView(args);
   else if (method == "openStorePage") OpenStorePage();
+  else if (method == "gameOver") AskToQuit();
+  else if (method == "showParentsMail") MailParents();
   // Interstitials, banners, native and icon ads and contacts show nothing here.
 }
 
@@ -289,6 +306,23 @@ std::string DesktopHost::GalleryFolder() const {
   return ((ec ? fs::path(pictures) : absolute) / kGallerySubfolder).string();
 }
 
+fs::path DesktopHost::GalleryName(const std::string& folder, const std::string& source) {
+  // The game always writes the same file; the gallery keeps every shared
+  // picture, so each copy is named by when it was shared.
+  const fs::path src(source);
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  const std::string base = src.stem().string() + "-" + stamp;
+  fs::path target = fs::path(folder) / (base + src.extension().string());
+  std::error_code ec;
+  for (int n = 2; fs::exists(target, ec); ++n)
+    target = fs::path(folder) / (base + "-" + std::to_string(n) + src.extension().string());
+  return target;
+}
+
 void DesktopHost::ScanFile(const std::vector<HostArg>& args) {
   lastGalleryFile_.clear();
   const std::string source = FirstString(args);
@@ -299,8 +333,8 @@ void DesktopHost::ScanFile(const std::vector<HostArg>& args) {
     return;
   }
   fs::create_directories(folder, ec);
-  fs::path target = fs::path(folder) / fs::path(source).filename();
-  if (!ec) fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
+  fs::path target = GalleryName(folder, source);
+  if (!ec) fs::copy_file(source, target, fs::copy_options::none, ec);
   if (ec) {
     log::Error("host: scanFile: cannot copy {} into {}: {}", source, folder, ec.message());
     return;
@@ -315,11 +349,43 @@ void DesktopHost::ShareView(const std::vector<HostArg>& args) {
   const std::string shown = lastGalleryFile_.empty() ? FirstString(args) : lastGalleryFile_;
   const std::string folder = lastGalleryFile_.empty() ? "" : fs::path(lastGalleryFile_).parent_path().string();
   if (!folder.empty() && HasDisplay() && Open(folder)) {
-    children_.back().shownPath = shown;
+    children_.back().ifFailed = [this, shown] { ShowSavedPath(shown); };
     return;
   }
   if (!folder.empty()) opened_.push_back(folder);
   ShowSavedPath(shown);
+}
+
+void DesktopHost::AskToQuit() {
+  // The computer's back key on the title screen: ask, then close the game.
+  if (!UIComponent::Instan) {
+    quitRequested_ = true;
+    return;
+  }
+  TipsSystem::ShowTips(LanguageComponent::GetMultilingual(kQuitText), TipsPopUpType::TwoConfrinAndCancelButton, false,
+                       "", [this] { quitRequested_ = true; }, nullptr, nullptr);
+}
+
+void DesktopHost::MailParents() {
+  const std::string mail = ParentsAddress(settings_.about);
+  if (mail.empty()) {
+    log::Error("host: no e-mail address for parents in the about setting: {}", settings_.about);
+    return;
+  }
+  // A new mail in the desktop's mail program; without one (or a display) the address is shown.
+  if (HasDisplay() && Open("mailto:" + mail)) {
+    children_.back().ifFailed = [this, mail] { ShowParentsAddress(mail); };
+    return;
+  }
+  opened_.push_back("mailto:" + mail);
+  ShowParentsAddress(mail);
+}
+
+void DesktopHost::ShowParentsAddress(const std::string& mail) {
+  log::Info("host: parents can write to {}", mail);
+  if (!UIComponent::Instan) return;
+  TipsSystem::ShowTips(LanguageComponent::GetMultilingual(kParentsText) + "\n" + mail,
+                       TipsPopUpType::OneConfrimButton, false, "", nullptr, nullptr, nullptr);
 }
 
 void DesktopHost::OpenStorePage() {
@@ -353,7 +419,7 @@ bool DesktopHost::Open(const std::string& target) {
     return false;
   }
   opened_.push_back(target);
-  children_.push_back({static_cast<int>(pid), ""});
+  children_.push_back({static_cast<int>(pid), nullptr});
   return true;
 }
 
@@ -366,9 +432,9 @@ void DesktopHost::ReapChildren() {
       continue;
     }
     bool failed = done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
-    std::string shown = children_[i].shownPath;
+    std::function<void()> ifFailed = std::move(children_[i].ifFailed);
     children_.erase(children_.begin() + static_cast<long>(i));
-    if (failed && !shown.empty()) ShowSavedPath(shown);
+    if (failed && ifFailed) ifFailed();
   }
 }
 

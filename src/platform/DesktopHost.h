@@ -9,10 +9,13 @@
 // Rewarded videos play as a sponsor card with a countdown and a close button;
 // closing it early counts as closed before the end. Interstitials and banners
 // show nothing. The gallery is the user's pictures folder: "scanFile" copies the
-// picture into its "Lantern Pantry Vale" folder and "onShareView" opens that
+// picture into its "Lantern Pantry Vale" folder under a name of its own and "onShareView" opens that
 // folder (xdg-open, when there is a display; otherwise a message popup names
-// the file). The rating's store page opens the same way. Every call is
-// recorded (tests read the record).
+// the file). The rating's store page opens the same way, and the parents'
+// contact opens a new mail to the about setting's address (or shows it). The
+// quit flow asks "Do you want to quit the game?" and then ends the game loop.
+// Every call is recorded (tests read the record).
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -72,14 +75,21 @@ class DesktopHost : public HostBridge, public FrameService {
   const std::string& lastGalleryFile() const { return lastGalleryFile_; }
   // Everything handed to xdg-open, or that would have been without a display.
   const std::vector<std::string>& opened() const { return opened_; }
+  // The player confirmed the quit question: the game loop ends.
+  bool quitRequested() const { return quitRequested_; }
 
  private:
   void StartVideo();
   void FinishVideo(bool watched);
   void Deliver(const std::string& method, const std::string& arg);
   void ScanFile(const std::vector<HostArg>& args);
+  // A name in `folder` no earlier picture has: <stem>-<date>-<time>[-n]<ext>.
+  static std::filesystem::path GalleryName(const std::string& folder, const std::string& source);
   void ShareView(const std::vector<HostArg>& args);
   void OpenStorePage();
+  void AskToQuit();
+  void MailParents();
+  void ShowParentsAddress(const std::string& mail);
   // Starts xdg-open with `target` as its one argument; false when it cannot start.
   bool Open(const std::string& target);
   bool HasDisplay() const;
@@ -97,8 +107,9 @@ class DesktopHost : public HostBridge, public FrameService {
   float videoLeft_ = 0;
   std::string lastGalleryFile_;
   std::vector<std::string> opened_;
-  struct Launched { int pid; std::string shownPath; };  // shownPath: told in a popup if it fails
+  struct Launched { int pid; std::function<void()> ifFailed; };  // run when the program fails
   std::vector<Launched> children_;
+  bool quitRequested_ = false;
 };
 
 }  // namespace lp

@@ -65,6 +65,7 @@ void ViewControlComponent::OnCookFinsh() {
 }
 
 void ViewControlComponent::Update(float) {
+  CloseConfirmationOfAViewGone();
   EventSystem* events = EventSystem::Current();
   if (!events || !GameConst::GuideStart || viewNameStack.empty() || !LoadingViewComponent::OnHidle ||
       !events->BackKeyDown() || GameConst::GuideIsShow)
@@ -72,22 +73,55 @@ void ViewControlComponent::Update(float) {
   OnBackKey();
 }
 
+bool ViewControlComponent::PopupShown() const {
+  return UIComponent::Instan && UIComponent::Instan->IsShown(UIType::Tips_Popup_View);
+}
+
+bool ViewControlComponent::DishInProgress(const std::string& key) {
+  return key == UIType::StepMoveView || key.rfind("Step&", 0) == 0;
+}
+
 void ViewControlComponent::OnBackKey() {
+  // A message popup goes first, whoever raised it: the back key answers what
+  // the player sees on top.
+  if (PopupShown()) {
+    UIComponent::Instan->Close(UIType::Tips_Popup_View, true);
+    confirmingFor_.clear();
+    return;
+  }
   currentView = GetPopViewName();
   if (currentView == UIType::HomeView) {
     if (AndroidAdsComponent::Instan) AndroidAdsComponent::Instan->GameOver();
     return;
   }
-  if (tips_PopupComponent && tips_PopupComponent->InShow()) {
-    UIComponent::Instan->Close(UIType::Tips_Popup_View, true);
-    return;
-  }
-  tips_PopupComponent = TipsSystem::ShowTips(LanguageComponent::GetMultilingual(10082),
+  const int text = DishInProgress(currentView) ? kLeaveDishText : kLeaveViewText;
+  confirmingFor_ = currentView;
+  tips_PopupComponent = TipsSystem::ShowTips(LanguageComponent::GetMultilingual(text),
                                              TipsPopUpType::TwoConfrinAndCancelButton, true, "",
                                              [this] { ConfirmBack(); }, nullptr, nullptr);
 }
 
+void ViewControlComponent::CloseConfirmationOfAViewGone() {
+  if (confirmingFor_.empty()) return;
+  if (!PopupShown()) {
+    confirmingFor_.clear();  // answered or closed
+    return;
+  }
+  const bool stillOnTop = !viewNameStack.empty() && viewNameStack.back() == confirmingFor_ &&
+                          UIComponent::Instan->IsShown(confirmingFor_);
+  if (stillOnTop) return;
+  // The screen it asked about has gone (the dish card opened the board, say):
+  // the question no longer stands.
+  confirmingFor_.clear();
+  UIComponent::Instan->Close(UIType::Tips_Popup_View, true);
+}
+
 void ViewControlComponent::ConfirmBack() {
+  const std::string asked = confirmingFor_;
+  confirmingFor_.clear();
+  // Only the view the question was raised for may be left by it.
+  if (asked.empty() || viewNameStack.empty() || viewNameStack.back() != asked) return;
+  currentView = asked;
   UIComponent::Instan->Close(currentView, true);
   showView = GetPopViewName();
   if (showView.empty()) return;

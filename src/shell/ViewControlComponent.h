@@ -23,9 +23,18 @@ class ViewControlComponent : public Component {
   const std::vector<std::string>& stack() const { return viewNameStack; }
 
  private:
+  // The back key's question: leaving a dish being cooked, or any other screen.
+  static constexpr int kLeaveDishText = 10082;
+  static constexpr int kLeaveViewText = 10083;
+
   static bool NeverStacked(const std::string& key);
+  static bool DishInProgress(const std::string& key);
+  bool PopupShown() const;
   void OnBackKey();
   void ConfirmBack();
+  // Closes the back key's question once its view is no longer the one on top.
+  void CloseConfirmationOfAViewGone();
+  std::string confirmingFor_;  // the view the open question is about ("" when none)
   std::vector<std::string> viewNameStack;
   std::string currentView, showView;
   Tips_PopupComponent* tips_PopupComponent = nullptr;

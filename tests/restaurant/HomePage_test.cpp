@@ -7,6 +7,7 @@
 #include "platform/DesktopHost.h"
 #include "restaurant/HomePageViewComponent.h"
 #include "restaurant/RestaurantFixture.h"
+#include "shell/GameConst.h"
 #include "shell/LanguageComponent.h"
 
 namespace lp {
@@ -99,10 +100,23 @@ TEST_F(HomePageWithMoreGamesTest, SideButtonsAskTheHost) {
   ASSERT_TRUE(TapPath("UIHome_Panel/Bg/Left/Btn_ForParent"));
   Seconds(0.5f);
   EXPECT_EQ(HostCalls("showParentsMail"), 1);
+  // No mail program without a display: the desktop host shows the address instead.
+  EXPECT_TRUE(PopupShown());
+  EXPECT_EQ(PopupText(), "Parents can write to us at:\nsupport@lanternpantryvale.com");
+  auto& opened = game->host().opened();
+  EXPECT_NE(std::find(opened.begin(), opened.end(), "mailto:support@lanternpantryvale.com"), opened.end());
+  AnswerPopup(true);
   ASSERT_TRUE(TapPath("UIHome_Panel/Bg/Left/Btn_MiniGame"));
   Seconds(0.4f);
   EXPECT_TRUE(PopupShown());
   EXPECT_EQ(PopupText(), LanguageComponent::GetMultilingual(10026));
+  // The back key closes the popup first and leaves the game running.
+  GameConst::GuideStart = true;
+  Key("Escape");
+  Frames(2);
+  EXPECT_FALSE(PopupShown());
+  EXPECT_EQ(HostCalls("gameOver"), 0);
+  EXPECT_TRUE(ui().IsShown(UIType::HomeView));
 }
 
 }  // namespace

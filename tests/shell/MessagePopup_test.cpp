@@ -6,6 +6,7 @@
 #include "platform/DesktopHost.h"
 #include "shell/Game.h"
 #include "shell/LanguageComponent.h"
+#include "shell/LoadingViewComponent.h"
 #include "shell/ShellTestViews.h"
 #include "shell/SoundComponent.h"
 #include "shell/Tips_PopupComponent.h"
@@ -26,7 +27,8 @@ class MessagePopupTest : public test::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    Seconds(1.5f);  // start-up (the popup layer is above the start-up overlay)
+    // Start-up: the loading overlay covers popups too, so wait until it has gone.
+    for (int i = 0; i < 600 && !LoadingViewComponent::OnHidle; ++i) Frames(1);
   }
   Tips_PopupComponent* popup() { return UIComponent::Instan->GetView<Tips_PopupComponent>(UIType::Tips_Popup_View); }
   bool shown() { return UIComponent::Instan->IsShown(UIType::Tips_Popup_View); }

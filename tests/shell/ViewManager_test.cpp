@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/prefs/Prefs.h"
+#include "engine/input/EventSystem.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Text.h"
 #include "platform/DesktopHost.h"
 #include "shell/Game.h"
 #include "shell/GameConst.h"
@@ -59,6 +61,10 @@ class ViewManagerTest : public test::GameFixture {
     Seconds(0.5f);
   }
   bool PopupShown() { return ui().IsShown(UIType::Tips_Popup_View); }
+  std::string PopupText() {
+    GameObject* text = ui().Get(UIType::Tips_Popup_View)->Find("Bg/txt_Context");
+    return text ? text->GetComponent<Text>()->text : "";
+  }
 };
 
 TEST_F(ViewManagerTest, StartsWithTheHomeViewBehindTheLoadingOverlay) {
@@ -133,13 +139,97 @@ TEST_F(ViewManagerTest, BackKeyIsIgnoredWhileBlocked) {
   EXPECT_TRUE(PopupShown());
 }
 
-TEST_F(ViewManagerTest, BackOnHomeStartsTheQuitFlowWithoutAPopup) {
+// The game hands the quit flow to the host without a question of its own; the
+// desktop host answers with its quit question, and yes ends the game loop.
+TEST_F(ViewManagerTest, BackOnHomeHandsTheQuitFlowToTheHostWhichAsksThenQuits) {
   GameConst::GuideStart = true;
-  Key("Backspace");
+  for (bool confirm : {false, true}) {
+    SCOPED_TRACE(confirm ? "yes" : "no");
+    Key("Backspace");
+    Frames(2);
+    auto& calls = game->host().calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "gameOver"), confirm ? 2 : 1);
+    ASSERT_TRUE(PopupShown());
+    EXPECT_EQ(PopupText(), "Do you want to quit the game?");
+    Seconds(0.5f);
+    ASSERT_TRUE(TapPath(confirm ? "UITips_Popup_Panel/Bg/Btn_Confirm_Left" : "UITips_Popup_Panel/Bg/Btn_Cancel"));
+    Seconds(0.5f);
+    EXPECT_FALSE(PopupShown());
+    EXPECT_EQ(game->host().quitRequested(), confirm);
+    EXPECT_TRUE(ui().IsShown(UIType::HomeView));
+  }
+}
+
+// Any message popup goes before the quit flow: the back key answers what is on top.
+TEST_F(ViewManagerTest, BackOnHomeClosesAnOpenMessageFirst) {
+  GameConst::GuideStart = true;
+  TipsSystem::ShowTips("Coming Soon", TipsPopUpType::OneConfrimButton, false, "", nullptr, nullptr, nullptr);
+  Seconds(0.5f);
+  Key("Escape");
   Frames(2);
   EXPECT_FALSE(PopupShown());
   auto& calls = game->host().calls();
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "gameOver"), calls.end());
+  EXPECT_EQ(std::find(calls.begin(), calls.end(), "gameOver"), calls.end());
+}
+
+// The question speaks of a dish only while one is being cooked.
+TEST_F(ViewManagerTest, TheBackQuestionFitsTheScreenItIsAskedOn) {
+  GameConst::GuideStart = true;
+  const std::string dish = "Leave now? This dish isn't finished yet.", screen = "Leave this screen?";
+  struct Case { std::string key, text; };
+  const Case cases[] = {{UIType::MainView, screen},
+                        {UIType::MenuView, screen},
+                        {UIType::StepMoveView, dish},
+                        {UIType::ChopVegetablesView, dish}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    ui().Show<CountingView>(c.key);
+    Key("Escape");
+    ASSERT_TRUE(PopupShown());
+    EXPECT_EQ(PopupText(), c.text);
+    Key("Escape");
+    ASSERT_FALSE(PopupShown());
+  }
+}
+
+// Escape over the dish card, then the card opens the board: the question was
+// about the card and goes with it; the board stays.
+TEST_F(ViewManagerTest, ABackQuestionGoesWithTheViewItWasAskedFor) {
+  GameConst::GuideStart = true;
+  ui().Show<CountingView>(UIType::MainView);
+  ui().Show<CountingView>(UIType::MenuView);
+  ui().Show<CountingView>(UIType::StepMoveView);
+  Key("Escape");
+  ASSERT_TRUE(PopupShown());
+  Seconds(0.3f);
+  ui().Show<CountingView>(UIType::ChopVegetablesView);
+  Frames(2);
+  EXPECT_FALSE(PopupShown());
+  EXPECT_TRUE(ui().IsShown(UIType::ChopVegetablesView));
+  EXPECT_EQ(Stack().back(), UIType::ChopVegetablesView);
+  // A question whose view closes by itself goes too.
+  ui().Show<CountingView>(UIType::MenuView);
+  Key("Escape");
+  ASSERT_TRUE(PopupShown());
+  ui().Close(UIType::MenuView, true);
+  Frames(2);
+  EXPECT_FALSE(PopupShown());
+  EXPECT_TRUE(ui().IsShown(UIType::ChopVegetablesView));
+}
+
+// The loading overlay covers every view and popup: a tap in the middle of the
+// screen lands on the overlay, not on the question beneath it.
+TEST_F(ViewManagerTest, TheLoadingOverlayCoversAnOpenQuestion) {
+  GameConst::GuideStart = true;
+  ui().Show<CountingView>(UIType::MainView);
+  Key("Escape");
+  ASSERT_TRUE(PopupShown());
+  Seconds(0.5f);
+  LoadingSystem::ShowLoading(1, false);
+  Frames(2);
+  GameObject* under = game->engine().events().ObjectUnder({790, 360});
+  ASSERT_NE(under, nullptr);
+  EXPECT_TRUE(under->IsChildOf(ui().Get(UIType::LoadingView))) << under->Path();
 }
 
 TEST_F(ViewManagerTest, BackWithThePopupOpenClosesOnlyThePopup) {

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "shell/GameError.h"
 #include "shell/ItemPool.h"
+#include "shell/LoadingViewComponent.h"
 #include "shell/UIComponent.h"
 #include "shell/UIType.h"
 
@@ -79,6 +80,8 @@ TEST_F(ToolsTest, PressEffectGrowsTheButtonThenRunsTheAction) {
 
 TEST_F(ToolsTest, LeaveConfirmationRunsTheActionOnlyWhenConfirmed) {
   ShowViews(true);
+  // The question lies under the loading overlay: wait until the start-up one has gone.
+  ASSERT_TRUE(RunUntil([] { return LoadingViewComponent::OnHidle; }, 10));
   GameObject* btnObject = AddImage("Btn", panel, {-500, 250}, {120, 80});
   int left = 0;
   for (const char* button : {"UITips_Popup_Panel/Bg/Btn_Cancel", "UITips_Popup_Panel/Bg/Btn_Confirm_Left"}) {

@@ -109,7 +109,11 @@ TEST_F(ShareTest, SharingWritesThePictureScansItOpensTheSheetAndHidesTheButton) 
   for (auto& c : host().calls())
     if (c.rfind("scanFile", 0) == 0 || c.rfind("onShareView", 0) == 0) shareCalls.push_back(c);
   EXPECT_EQ(shareCalls, (std::vector<std::string>{"scanFile|" + path, "onShareView|" + path + "|false"}));
-  EXPECT_TRUE(fs::exists(host().GalleryFolder() + "/SharePhoto.jpg")) << "the desktop gallery has a copy";
+  const fs::path copy = host().lastGalleryFile();
+  EXPECT_EQ(copy.parent_path(), fs::path(host().GalleryFolder())) << "the desktop gallery has a copy";
+  EXPECT_TRUE(fs::exists(copy));
+  EXPECT_EQ(copy.filename().string().rfind("SharePhoto-", 0), 0u) << copy;
+  EXPECT_EQ(copy.extension(), ".jpg");
   EXPECT_FALSE(Bag()->UserCanShare());
   EXPECT_EQ(Saved(SaveDataType::UserCanShare), 0);
   EXPECT_TRUE(Shown(UIType::Tips_Popup_View)) << "headless: the host names the file";
@@ -134,6 +138,10 @@ TEST_F(ShareTest, SharingTwiceWritesAndScansTheSameFileAgain) {
   size_t files = 0;
   for (auto& e : fs::directory_iterator(fs::path(PhotoPath()).parent_path())) files += e.is_regular_file();
   EXPECT_EQ(files, 1u) << "always the one name";
+  // The gallery keeps both pictures, each under its own name.
+  size_t pictures = 0;
+  for (auto& e : fs::directory_iterator(host().GalleryFolder())) pictures += e.is_regular_file();
+  EXPECT_EQ(pictures, 2u);
 }
 
 TEST_F(ShareTest, EMailPassesTheFlag) {

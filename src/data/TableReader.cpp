@@ -27,7 +27,8 @@ const nlohmann::json* RowReader::Member(const char* field) {
   if (!ok()) return nullptr;
   auto it = object_.find(field);
   if (it == object_.end()) {
-    Fail(field, "缺少该字段");
+    // A field missing from a row keeps its default (0 or empty); the row stays.
+    notes_.push_back(fmt::format("配置表 {} 第 {} 行 字段 {}：缺少该字段，取默认值", table_, row_, field));
     return nullptr;
   }
   return &*it;

@@ -1,9 +1,10 @@
 #pragma once
-// Reading table texts into records. Every field of a record must be present
-// with its type (a JSON integer in 32-bit range, or a string); a row with a
-// missing or mistyped field is reported with its table, row and field and left
-// out, and the rest of the table still loads. Members that are not fields are
-// ignored.
+// Reading table texts into records. A field present in a row must have its
+// type (a JSON integer in 32-bit range, or a string); a row with a mistyped
+// field is reported with its table, row and field and left out, and the rest
+// of the table still loads. A field missing from a row is reported the same
+// way but the row stays, the field keeping its default (0 or empty). Members
+// that are not fields are ignored.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ class RowReader {
   void Str(const char* field, std::string& out);
   bool ok() const { return problem_.empty(); }
   const std::string& problem() const { return problem_; }
+  // The fields missing from a kept row, one line each.
+  const std::vector<std::string>& notes() const { return notes_; }
 
  private:
   const nlohmann::json* Member(const char* field);
@@ -42,6 +45,7 @@ class RowReader {
   size_t row_;
   const nlohmann::json& object_;
   std::string problem_;
+  std::vector<std::string> notes_;
 };
 
 void ReadRecord(RowReader& r, FoodData& d);
@@ -56,8 +60,8 @@ void ReadRecord(RowReader& r, ChopRowFoodItemData& d);
 void ReadRecord(RowReader& r, SoundData& d);
 
 // Parses the wrapped text (JsonUtils::JsonConver) of one table. `problems`
-// receives one line per skipped row, or one line when the text is not a JSON
-// array; the returned rows are the good ones in table order. `rowNumbers`
+// receives one line per skipped row and per missing field of a kept row, or
+// one line when the text is not a JSON array; the returned rows are the good ones in table order. `rowNumbers`
 // (when given) receives each good row's 1-based position.
 template <class T>
 Root<T> ParseTable(std::string_view table, std::string_view text, std::vector<std::string>& problems,
@@ -92,6 +96,7 @@ Root<T> ParseTable(std::string_view table, std::string_view text, std::vector<st
       problems.push_back(reader.problem());
       continue;
     }
+    problems.insert(problems.end(), reader.notes().begin(), reader.notes().end());
     result.root.push_back(std::move(record));
     if (rowNumbers) rowNumbers->push_back(i + 1);
   }

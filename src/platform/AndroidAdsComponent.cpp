@@ -41,8 +41,9 @@ void AndroidAdsComponent::OnDestroy() {
   if (Instan == this) Instan = nullptr;
 }
 
-void AndroidAdsComponent::Call(const std::string& method, const std::vector<HostArg>& args) {
-  if (HostBridge* host = HostBridge::Current()) host->Call(method, args);
+bool AndroidAdsComponent::Call(const std::string& method, const std::vector<HostArg>& args) {
+  HostBridge* host = HostBridge::Current();
+  return host && host->Call(method, args);
 }
 
 void AndroidAdsComponent::RunOnce(Action& fn) {
@@ -86,7 +87,8 @@ void AndroidAdsComponent::Show_Ads_Video(const std::string& senceType, Action cl
   videoPlayFinsh = false;
   event_AdsClose = std::move(closecomplete);
   event_AdsPlayFinsh = std::move(finshComplete);
-  Call("showVideo", {Google() ? std::string(AdsType::Ads_Video) : senceType});
+  // A host that could not take the call never answers: the video counts as barred.
+  if (!Call("showVideo", {Google() ? std::string(AdsType::Ads_Video) : senceType})) On_Barring_Ads(AdsType::Ads_Video);
 }
 
 void AndroidAdsComponent::Had_Ads_Video(const std::string& scenceType, BoolAction complete) {
@@ -95,8 +97,8 @@ void AndroidAdsComponent::Had_Ads_Video(const std::string& scenceType, BoolActio
     return;
   }
   event_HadVideoAds = std::move(complete);
-  if (Google()) Call("had_Ads_Video");
-  else Call("had_Ads_Video", {scenceType});
+  bool asked = Google() ? Call("had_Ads_Video") : Call("had_Ads_Video", {scenceType});
+  if (!asked) RunOnce(event_HadVideoAds, false);
 }
 
 void AndroidAdsComponent::Had_Ads_More(BoolAction complete) {
@@ -105,7 +107,7 @@ void AndroidAdsComponent::Had_Ads_More(BoolAction complete) {
     return;
   }
   event_HadMoreAds = std::move(complete);
-  if (Google()) Call("had_Ads_More");
+  if (Google() && !Call("had_Ads_More")) RunOnce(event_HadMoreAds, false);
 }
 
 void AndroidAdsComponent::Had_Ads_Native(BoolAction complete) {
@@ -141,13 +143,13 @@ bool AndroidAdsComponent::GetSwithcState(const std::string& key) {
 void AndroidAdsComponent::UserAppraise(Action complete) {
   if (Google() || GameConst::IsEditor() || !OnAndroid()) return;
   event_AppraiseComplete = std::move(complete);
-  Call("appraise");
+  if (!Call("appraise")) event_AppraiseComplete = nullptr;  // no rating happened
 }
 
 void AndroidAdsComponent::CapyContext(const std::string& text, BoolAction complete) {
   if (Google() || GameConst::IsEditor() || !OnAndroid()) return;
   event_CopyContextComplete = std::move(complete);
-  Call("copyContext", {text});
+  if (!Call("copyContext", {text})) RunOnce(event_CopyContextComplete, false);
 }
 
 void AndroidAdsComponent::JumpWeChat() { if (!Google() && !GameConst::IsEditor() && OnAndroid()) Call("getWechatApi"); }

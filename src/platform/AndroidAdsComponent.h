@@ -64,7 +64,8 @@ class AndroidAdsComponent : public Component {
   std::string javaClassFullName_Google, javaClassFullName_CN;
 
  private:
-  void Call(const std::string& method, const std::vector<std::variant<std::string, int, bool>>& args = {});
+  // False when the host could not take the call; its error is logged by the bridge.
+  bool Call(const std::string& method, const std::vector<std::variant<std::string, int, bool>>& args = {});
   static void RunOnce(Action& fn);
   static void RunOnce(BoolAction& fn, bool value);
   Action event_AdsClose, event_AdsPlayFinsh, event_AppraiseComplete;

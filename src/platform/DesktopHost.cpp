@@ -207,7 +207,7 @@ void DesktopHost::Deliver(const std::string& method, const std::string& arg) {
   if (!taken) log::Warn("host: nothing on the scene root answers {}({}); ignored", method, arg);
 }
 
-void DesktopHost::Call(const std::string& method, const std::vector<HostArg>& args) {
+bool DesktopHost::Call(const std::string& method, const std::vector<HostArg>& args) {
   std::string record = method;
   for (auto& a : args) {
     record += "|";
@@ -226,10 +226,11 @@ void DesktopHost::Call(const std::string& method, const std::vector<HostArg>& ar
   else if (method == "copyContext") Reply("On_CopyContextComplete", "true");
   else if (method == "scanFile") ScanFile(args);
   else if (method == "onShareView") ShareView(args);
-  else if (method == "openStorePage") OpenStorePage();
+  else if (method == kStorePageMethod) return OpenStorePage();
   else if (method == "gameOver") AskToQuit();
   else if (method == "showParentsMail") MailParents();
   // Interstitials, banners, native and icon ads and contacts show nothing here.
+  return true;
 }
 
 bool DesktopHost::CallBool(const std::string& method, const std::vector<HostArg>& args) {
@@ -388,18 +389,20 @@ void DesktopHost::ShowParentsAddress(const std::string& mail) {
                        TipsPopUpType::OneConfrimButton, false, "", nullptr, nullptr, nullptr);
 }
 
-void DesktopHost::OpenStorePage() {
+bool DesktopHost::OpenStorePage() {
   const std::string& url = settings_.storeUrl;
   if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
     log::Error("host: the store page address is not a web address: {}", url);
-    return;
+    return false;
   }
   if (HasDisplay()) {
-    if (!Open(url)) log::Error("host: cannot open the store page {}", url);
-    return;
+    if (Open(url)) return true;
+    log::Error("host: cannot open the store page {}", url);
+    return false;
   }
   opened_.push_back(url);
   log::Info("host: the store page would open: {}", url);
+  return true;
 }
 
 bool DesktopHost::HasDisplay() const {

@@ -40,7 +40,7 @@ struct DesktopHostSettings {
   bool moreGames = false;
   std::map<std::string, bool> switches;  // absent keys are on
   std::string timeUrl;
-  std::string storeUrl = "https://play.google.com/store/apps/details?id=com.mirabelt.lanternpantryvale.free";
+  std::string storeUrl = kStorePageUrl;
   // "" = (headless runs) the data folder's "Pictures"; otherwise
   // $XDG_PICTURES_DIR, the user-dirs file's pictures folder, or ~/Pictures.
   std::string picturesDir;
@@ -53,7 +53,7 @@ class DesktopHost : public HostBridge, public FrameService {
   DesktopHost(Scene& scene, GameObject* canvas, DesktopHostSettings settings, bool headless);
   ~DesktopHost() override;
 
-  void Call(const std::string& method, const std::vector<HostArg>& args) override;
+  bool Call(const std::string& method, const std::vector<HostArg>& args) override;
   bool CallBool(const std::string& method, const std::vector<HostArg>& args) override;
   void Tick(float dt) override;
   int Order() const override { return 5; }
@@ -86,7 +86,7 @@ class DesktopHost : public HostBridge, public FrameService {
   // A name in `folder` no earlier picture has: <stem>-<date>-<time>[-n]<ext>.
   static std::filesystem::path GalleryName(const std::string& folder, const std::string& source);
   void ShareView(const std::vector<HostArg>& args);
-  void OpenStorePage();
+  bool OpenStorePage();
   void AskToQuit();
   void MailParents();
   void ShowParentsAddress(const std::string& mail);

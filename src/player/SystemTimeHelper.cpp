@@ -4,6 +4,8 @@
 #include <ctime>
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "player/RequestTimeWedComponent.h"
 #include "shell/Log.h"
 
@@ -39,6 +41,13 @@ int64_t SystemTimeHelper::FromAnswer(int64_t milliseconds) {
     return DeviceNow();
   }
   return milliseconds / 1000;  // cut toward zero
+}
+
+bool SystemTimeHelper::ClampToNow(int64_t& stamp, int64_t now) {
+  if (stamp <= now) return false;
+  Log::LogErr(fmt::format("时间戳 {} 晚于当前时间 {}，按当前时间计", stamp, now));
+  stamp = now;
+  return true;
 }
 
 void SystemTimeHelper::GetTimerStamp(Callback complete) {

@@ -45,6 +45,10 @@ class SystemTimeHelper {
   static void GetNow_ZeroTimerStamp(Callback complete);
   // The current time from a service answer in milliseconds (-1 = no answer).
   static int64_t FromAnswer(int64_t milliseconds);
+  // A stored moment later than `now` (a clock that was set back, a damaged
+  // value) counts as `now`: `stamp` becomes `now` and the answer is true, so
+  // the caller stores it and no rest or daily limit waits for a future moment.
+  static bool ClampToNow(int64_t& stamp, int64_t now);
 };
 
 }  // namespace lp

@@ -232,17 +232,20 @@ void UserBagcomponent::SetUserLastSignTimerStamp(const std::string& stamp) {
 void UserBagcomponent::JudgeUserCanSign(std::function<void(bool, int64_t)> complete) const {
   // The stamp is read when the time arrives: a sign-in in between counts.
   SystemTimeHelper::GetTimerStamp([complete = std::move(complete)](int64_t now) {
-    const UserBagcomponent* bag = Instan;
-    std::string stamp = bag ? bag->lastSignTimerStamp_ : std::string();
-    bool canSign = true;
-    if (!stamp.empty()) {
-      save::Problems problems;
-      int64_t last = save::DecodeStamp("UserLastSignTimerStamp", stamp, 0, problems);
-      for (auto& p : problems) Log::LogErr(p);
-      canSign = now >= SystemTimeHelper::GetDay_ZeroTimerSpan(last);
-    }
+    UserBagcomponent* bag = Instan;
+    bool canSign = !bag || bag->CanSignAt(now);
     if (complete) complete(canSign, now);
   });
+}
+
+bool UserBagcomponent::CanSignAt(int64_t now) {
+  if (lastSignDay_ >= kSignDays) return false;  // the week is done
+  if (lastSignTimerStamp_.empty()) return true;
+  save::Problems problems;
+  int64_t last = save::DecodeStamp("UserLastSignTimerStamp", lastSignTimerStamp_, 0, problems);
+  for (auto& p : problems) Log::LogErr(p);
+  if (SystemTimeHelper::ClampToNow(last, now)) SetUserLastSignTimerStamp(std::to_string(last));
+  return now >= SystemTimeHelper::GetDay_ZeroTimerSpan(last);
 }
 
 void UserBagcomponent::UserSign(int32_t day, const std::string& timerStamp) {
@@ -261,6 +264,7 @@ void UserBagcomponent::UserCanReceiveGold(std::function<void()> canReciveGold,
                                           std::function<void()> cannotReciveGold) const {
   SystemTimeHelper::GetTimerStamp([can = std::move(canReciveGold), cannot = std::move(cannotReciveGold)](int64_t now) {
     int64_t last = Instan ? Instan->lastReceiveGoldTime_ : 0;
+    if (Instan && SystemTimeHelper::ClampToNow(last, now)) Instan->SetLastReceiveGoldTimeStamp(last);
     if (CanReceiveGoldAt(now, last)) {
       if (can) can();
     } else if (cannot) {

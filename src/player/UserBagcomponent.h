@@ -110,9 +110,13 @@ class UserBagcomponent : public Component {
   const std::string& UserLastSignTimerStamp() const { return lastSignTimerStamp_; }  // decimal seconds or ""
   void SetUserLastSignDay(int32_t day);
   void SetUserLastSignTimerStamp(const std::string& stamp);
-  // complete(canSign, now): true when never signed, or now >= the local
-  // midnight after the last sign-in. Answers when the time source does.
+  static constexpr int32_t kSignDays = 7;
+  // complete(canSign, now): false once all seven days are claimed; else true
+  // when never signed, or now >= the local midnight after the last sign-in.
+  // Answers when the time source does.
   void JudgeUserCanSign(std::function<void(bool, int64_t)> complete) const;
+  // The rule itself at `now`; a last sign-in stamp later than now counts as now (and is stored so).
+  bool CanSignAt(int64_t now);
   void UserSign(int32_t day, const std::string& timerStamp);
 
   // ---- receive gold (120 s between two rewards) ----

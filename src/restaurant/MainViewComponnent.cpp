@@ -234,7 +234,10 @@ void MainViewComponnent::RefreshButtonsByLine() {
 
 void MainViewComponnent::RefreshSignButton() {
   if (!Bag()) return;
-  Bag()->JudgeUserCanSign([this](bool canSign, int64_t) {
+  // A show's answer that comes after the view was left again starts nothing.
+  const long long run = videoCheckRun_;
+  Bag()->JudgeUserCanSign([this, run](bool canSign, int64_t) {
+    if (run != videoCheckRun_ || !InShow()) return;
     SetShown(Btn("SignTips_Btn"), canSign);
     KillTween(tween_SignIcon);
     if (img_SignIcon) img_SignIcon->SetLocalScale({1, 1, 1});
@@ -275,16 +278,17 @@ void MainViewComponnent::OnEnter() {
 
 void MainViewComponnent::OfferPopupByCookCount() {
   int n = UserBagcomponent::CookCount();
-  bool marketAllowed = GameConst::Is_OnLine_Google() || SwitchOn("showMarket");
+  // A player who has rated is never asked again, at any cook count.
+  bool mayAskRating = !UserBagcomponent::UserHasAppraise() && (GameConst::Is_OnLine_Google() || SwitchOn("showMarket"));
   if (n == 3) {
-    if (!UserBagcomponent::UserHasAppraise() && marketAllowed) ShowPopup(UIType::Tips_AppraiseView);
+    if (mayAskRating) ShowPopup(UIType::Tips_AppraiseView);
     return;
   }
   if (n >= 10 && (n - 9) % 3 == 0) {
     std::string key = RandomHelper::RandomPopViewName();
     if (key.empty()) return;
     Log::LogInfo("随机到的弹窗界面的名字 viewname:  " + key);
-    if (key == UIType::Tips_AppraiseView && marketAllowed) ShowPopup(key);
+    if (key == UIType::Tips_AppraiseView && mayAskRating) ShowPopup(key);
   }
 }
 
@@ -411,10 +415,18 @@ void MainViewComponnent::ShowComingSoon() {
 
 void MainViewComponnent::StartVideoCheck() {
   startFreshAds_Video = true;
+  ++videoCheckRun_;
   freshTimer = kVideoCheckSeconds;  // the first check runs on the next frame
 }
 
-void MainViewComponnent::StopVideoCheck() { startFreshAds_Video = false; }
+void MainViewComponnent::StopVideoCheck() {
+  startFreshAds_Video = false;
+  ++videoCheckRun_;
+}
+
+bool MainViewComponnent::VideoCheckStillRuns(long long run) const {
+  return run == videoCheckRun_ && startFreshAds_Video && InShow();
+}
 
 void MainViewComponnent::Update(float dt) {
   if (!InShow() || !startFreshAds_Video) return;
@@ -424,14 +436,21 @@ void MainViewComponnent::Update(float dt) {
   CheckVideoButton();
 }
 
+// The time and the ads manager answer later; an answer for a check that is
+// over (the view was left or another button was pressed) changes nothing.
 void MainViewComponnent::CheckVideoButton() {
   if (!Bag()) return;
+  const long long run = videoCheckRun_;
   Bag()->UserCanReceiveGold(
-      [this] {
-        if (!AndroidAdsComponent::Instan) return;
-        AndroidAdsComponent::Instan->Had_Ads_Video(kVideoScene, [this](bool ready) { SetVideoButtonShown(ready); });
+      [this, run] {
+        if (!AndroidAdsComponent::Instan || !VideoCheckStillRuns(run)) return;
+        AndroidAdsComponent::Instan->Had_Ads_Video(kVideoScene, [this, run](bool ready) {
+          if (VideoCheckStillRuns(run)) SetVideoButtonShown(ready);
+        });
       },
-      [this] { SetShown(Btn("Btn_Video"), false); });
+      [this, run] {
+        if (VideoCheckStillRuns(run)) SetShown(Btn("Btn_Video"), false);
+      });
 }
 
 void MainViewComponnent::SetVideoButtonShown(bool shown) {

@@ -85,6 +85,7 @@ class MainViewComponnent : public UIBaseComponent {
   void StartVideoCheck();
   void StopVideoCheck();
   void CheckVideoButton();
+  bool VideoCheckStillRuns(long long run) const;
   void SetVideoButtonShown(bool shown);
   void OfferPopupByCookCount();
   void ShowPopup(const std::string& key, std::function<void(GameObject*)> then = {});
@@ -117,6 +118,7 @@ class MainViewComponnent : public UIBaseComponent {
   Text* txt_Currency = nullptr;
   SequencePtr tween_SignIcon, tween_Video, tween_SavingPotFull;
   SequencePtr tween_SavingPotNudge;
+  long long videoCheckRun_ = 0;  // numbers each start and stop of the video check
 };
 
 }  // namespace lp

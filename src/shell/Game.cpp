@@ -105,7 +105,9 @@ void Game::AttachManagers() {
 }
 
 void Game::Start() {
-  if (UserBagcomponent::Instan && UserBagcomponent::CookCount() >= 10) SetPopViewRotate();
+  // A rated player's rotation loses the rating popup whatever the cook count.
+  if (UserBagcomponent::Instan && (UserBagcomponent::CookCount() >= 10 || UserBagcomponent::UserHasAppraise()))
+    SetPopViewRotate();
   if (GameConst::Is_OnLine_Chinese()) {
     UIComponent::Instan->ShowByKey(UIType::UITips_Copyright_Panel);
   } else {

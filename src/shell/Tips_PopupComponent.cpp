@@ -1,12 +1,13 @@
 #include "shell/Tips_PopupComponent.h"
 
+#include <memory>
+
+#include "cooking/toolkit/TweenEffect.h"
 #include "engine/scene/GameObject.h"
-#include "engine/tween/ObjectTweens.h"
-#include "engine/tween/Sequence.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UITweens.h"
 #include "platform/AndroidAdsComponent.h"
 #include "shell/GameConst.h"
 #include "shell/LanguageComponent.h"
@@ -18,8 +19,7 @@
 namespace lp {
 
 namespace {
-constexpr float kOpenSeconds = 0.3f;
-constexpr float kCloseSeconds = 0.2f;
+constexpr int kClickSound = 18;
 
 void SetText(GameObject* root, const std::string& path, const std::string& value) {
   if (GameObject* o = root->Find(path))
@@ -44,7 +44,7 @@ void Tips_PopupComponent::InitViewInfo() {
 
 void Tips_PopupComponent::BindButton(GameObject* button, bool confirm) {
   if (!button) return;
-  if (auto* b = button->GetComponent<Button>()) b->AddListener([this, confirm] { OnButton(confirm); });
+  if (auto* b = button->GetComponent<Button>()) b->AddListener([this, button, confirm] { OnButton(button, confirm); });
 }
 
 void Tips_PopupComponent::SetTipType(int type) {
@@ -75,6 +75,11 @@ void Tips_PopupComponent::SetShowAds(bool show) {
 
 void Tips_PopupComponent::SetData(const std::string& context, int tipstype, bool showAds, const std::string& titletext,
                                   Action confirm, Action cancel) {
+  // A popup shown again while it closes stops closing: the new texts stay up.
+  ++showCount_;
+  if (TweenManager* tweens = TweenManager::Current())
+    for (GameObject* o : {gameObject(), bg, hadAds})
+      if (o) tweens->Kill(o);
   if (mask) mask->color = color_MaskInit;
   canClick = false;
   needShowAds = showAds;
@@ -102,33 +107,39 @@ void Tips_PopupComponent::Open(bool withAds, const std::string& context, int tip
     SetText(layout, withAds ? "txt_Context_HadAds" : "txt_Context", context);
     SetText(layout, withAds ? "TitleBG/txt_Title_HadAds" : "TitleBG/txt_Title", title);
   }
-  GameObject* panel = layout ? layout : gameObject();
-  panel->SetLocalScale({0.6f, 0.6f, 1});
-  DOScale(panel, 1.0f, kOpenSeconds)->SetEase(Ease::OutBack)->OnComplete([this, withAds] {
+  TweenEffect::TipsViewEffect(layout ? layout : gameObject(), [this, withAds] {
     canClick = true;
-    if (!withAds || !adsNative) return;
-    Vec2 size = adsNative->size();
-    ads_Width = static_cast<int>(size.x * GameConst::ScreenWidthRatate());
-    ads_Height = static_cast<int>(size.y * GameConst::ScreenHeightRatate());
-    pos_Ads = adsNative->position().xy() * 100.0f + Vec2{790, 360};
-    AndroidAdsComponent::Instan->Show_Ads_Native(ads_Width, ads_Height, static_cast<int>(pos_Ads.x - ads_Width * 0.5f),
-                                                 static_cast<int>(pos_Ads.y - ads_Height * 0.5f));
+    if (withAds) ShowNativeAd();
   });
 }
 
-void Tips_PopupComponent::OnButton(bool confirm) {
+void Tips_PopupComponent::ShowNativeAd() {
+  if (!adsNative || !AndroidAdsComponent::Instan) return;
+  Vec2 size = adsNative->size();
+  ads_Width = static_cast<int>(size.x * GameConst::ScreenWidthRatate());
+  ads_Height = static_cast<int>(size.y * GameConst::ScreenHeightRatate());
+  pos_Ads = adsNative->position().xy() * 100.0f + Vec2{790, 360};
+  AndroidAdsComponent::Instan->Show_Ads_Native(ads_Width, ads_Height, static_cast<int>(pos_Ads.x - ads_Width * 0.5f),
+                                               static_cast<int>(pos_Ads.y - ads_Height * 0.5f));
+}
+
+// The button presses, then the popup shrinks away; the callback runs as the
+// close effect starts, so a view it opens comes up while the popup leaves.
+void Tips_PopupComponent::OnButton(GameObject* button, bool confirm) {
   if (!canClick) return;
   canClick = false;
-  SoundSystem::PlaySound(18);
-  GameObject* panel = ShowAds() ? hadAds : bg;
-  if (!panel) panel = gameObject();
-  auto close = Sequence::Create();
-  close->Append(DOScale(panel, 0.6f, kCloseSeconds)->SetEase(Ease::InBack));
-  if (mask) close->Join(DOFade(mask, 0, kCloseSeconds));
-  close->OnComplete([] { UIComponent::Instan->Close(UIType::Tips_Popup_View, true); });
-  close->SetTarget(gameObject());
-  Action run = confirm ? confirmEvent : cancelEvent;
-  if (run) run();
+  SoundSystem::PlaySound(kClickSound);
+  std::weak_ptr<GameObject> self = gameObject()->weak();
+  const long long shown = showCount_;
+  TweenEffect::BtnClickEffect(button, false, [this, self, shown, confirm] {
+    if (self.expired() || shown != showCount_) return;
+    GameObject* panel = ShowAds() ? hadAds : bg;
+    TweenEffect::TipsViewCloseEffect(panel ? panel : gameObject(), mask, [this, self, shown] {
+      if (!self.expired() && shown == showCount_) UIComponent::Instan->Close(UIType::Tips_Popup_View, true);
+    });
+    Action run = confirm ? confirmEvent : cancelEvent;
+    if (run) run();
+  });
 }
 
 void Tips_PopupComponent::OnClose() {

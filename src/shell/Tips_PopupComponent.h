@@ -34,13 +34,15 @@ class Tips_PopupComponent : public UIBaseComponent {
 
  private:
   void BindButton(GameObject* button, bool confirm);
-  void OnButton(bool confirm);
+  void OnButton(GameObject* button, bool confirm);
+  void ShowNativeAd();
   void Open(bool withAds, const std::string& context, int tipstype, const std::string& title);
   int tipType = 1;
   Color color_MaskInit;
   Image* mask = nullptr;
   GameObject *bg = nullptr, *hadAds = nullptr, *adsNative = nullptr;
   Action confirmEvent, cancelEvent;
+  long long showCount_ = 0;  // numbers each SetData; a click of an earlier showing closes nothing
 };
 
 struct TipsSystem {

@@ -108,7 +108,8 @@ TEST(FoodItemData, EnglishIconFallsBackToIcon) {
 }
 
 // A damaged T_Menu: each bad row is skipped with a line naming the table, the
-// row and the field; the good rows load.
+// row and the field; the good rows load, and so does a row missing a field,
+// which takes 0 there.
 TEST(DamagedTables, BadRowsAreSkippedWithTheirTableRowAndField) {
   std::string root = test::CopyOfShippedTables("damaged");
   nlohmann::json menu = test::ReadTableJson(root, "T_Menu");
@@ -123,8 +124,12 @@ TEST(DamagedTables, BadRowsAreSkippedWithTheirTableRowAndField) {
   LogCapture log;
   ReadExcelHelper tables;
   EXPECT_FALSE(tables.LoadingExcelData(root));
-  EXPECT_EQ(tables.FoodDatas().size(), 15u);
-  EXPECT_EQ(tables.GetFoodDataById(2), nullptr);
+  EXPECT_EQ(tables.FoodDatas().size(), 16u);
+  const FoodData* missingPrice = tables.GetFoodDataById(2);
+  ASSERT_NE(missingPrice, nullptr) << "a missing field keeps its row";
+  EXPECT_EQ(missingPrice->Price, 0);
+  EXPECT_EQ(missingPrice->SellPrice, menu[1]["SellPrice"].get<int>()) << "its other fields are read";
+  EXPECT_EQ(tables.GetFoodDataById(3), nullptr);
   EXPECT_NE(tables.GetFoodDataById(7), nullptr);
   EXPECT_EQ(tables.LoadProblems().size(), 5u);
   EXPECT_TRUE(log.Contains("T_Menu 第 2 行 字段 Price：缺少该字段"));

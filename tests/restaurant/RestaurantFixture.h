@@ -90,7 +90,7 @@ class RestaurantFixture : public GameFixture {
       ASSERT_TRUE(TapPath("UITips_Popup_Panel/Bg/Btn_Confirm_Left") || TapPath("UITips_Popup_Panel/Bg/Btn_Confirm_Mid"));
     else
       ASSERT_TRUE(TapPath("UITips_Popup_Panel/Bg/Btn_Cancel"));
-    Seconds(0.5f);
+    Seconds(0.7f);  // the button's press effect, then the close effect
   }
 };
 

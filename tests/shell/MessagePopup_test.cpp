@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/DesktopHost.h"
 #include "shell/Game.h"
@@ -21,7 +24,8 @@ namespace {
 using test::CountCalls;
 
 constexpr float kOpenEffect = 0.4f;   // s, a little more than the popup's open effect
-constexpr float kCloseEffect = 0.4f;  // s, likewise for the close effect
+constexpr float kPressEffect = 0.3f;  // s, the button's press effect
+constexpr float kCloseEffect = 0.7f;  // s, from a click: the press effect and the close effect, with a margin
 
 class MessagePopupTest : public test::GameFixture {
  protected:
@@ -93,15 +97,89 @@ TEST_F(MessagePopupTest, ClicksDuringTheOpenEffectDoNothingAndOnlyTheFirstClickC
   int confirms = 0;
   Show(TipsPopUpType::OneConfrimButton, [&] { ++confirms; });
   ASSERT_TRUE(Click("Btn_Confirm_Mid"));  // during the open effect
+  Seconds(kPressEffect + 0.05f);
   EXPECT_EQ(confirms, 0);
   EXPECT_TRUE(shown());
   Seconds(kOpenEffect);
   ASSERT_TRUE(Click("Btn_Confirm_Mid"));
-  EXPECT_EQ(confirms, 1) << "the callback runs at the click, while the popup closes";
-  EXPECT_TRUE(shown());
+  Click("Btn_Confirm_Mid");  // during the press effect
+  Seconds(kPressEffect + 0.05f);
+  EXPECT_EQ(confirms, 1);
   Click("Btn_Confirm_Mid");  // during the close effect
   Seconds(kCloseEffect);
   EXPECT_EQ(confirms, 1);
+  EXPECT_FALSE(shown());
+}
+
+// A click presses the button (sound 18), and only when the press is over does
+// the popup start to shrink away, with the callback called as it starts.
+TEST_F(MessagePopupTest, AClickPressesTheButtonThenCallsBackAsTheCloseEffectStarts) {
+  struct Case { TipsPopUpType type; const char* button; bool confirm; };
+  for (Case c : {Case{TipsPopUpType::OneConfrimButton, "Btn_Confirm_Mid", true},
+                 Case{TipsPopUpType::TwoConfrinAndCancelButton, "Btn_Confirm_Left", true},
+                 Case{TipsPopUpType::TwoConfrinAndCancelButton, "Btn_Cancel", false}}) {
+    SCOPED_TRACE(c.button);
+    int confirms = 0, cancels = 0;
+    Show(c.type, [&] { ++confirms; }, [&] { ++cancels; });
+    Seconds(kOpenEffect);
+    GameObject* button = find(std::string("Bg/") + c.button);
+    GameObject* panel = find("Bg");
+    ASSERT_TRUE(Click(c.button));
+    Seconds(0.15f);
+    EXPECT_GT(button->localScale().x, 1.02f) << "the button swells while pressed";
+    EXPECT_EQ(confirms + cancels, 0) << "nothing runs during the press";
+    EXPECT_FLOAT_EQ(panel->localScale().x, 1.0f) << "the popup waits for the press";
+    Seconds(kPressEffect - 0.15f + 0.05f);
+    EXPECT_EQ(confirms, c.confirm ? 1 : 0);
+    EXPECT_EQ(cancels, c.confirm ? 0 : 1);
+    EXPECT_TRUE(shown()) << "the callback runs while the popup closes";
+    EXPECT_LT(panel->localScale().x, 1.0f) << "the close effect has begun";
+    Seconds(kCloseEffect - kPressEffect);
+    EXPECT_FALSE(shown());
+  }
+}
+
+// The popup moves like every other popup: it pops from nothing past full size
+// and back, and shrinks to nothing while its backdrop fades.
+TEST_F(MessagePopupTest, OpensAndClosesWithTheSharedPopupEffects) {
+  Show(TipsPopUpType::OneConfrimButton);
+  GameObject* panel = find("Bg");
+  Image* mask = popup()->gameObject()->GetComponent<Image>();
+  ASSERT_NE(mask, nullptr);
+  const float maskAlpha = mask->color.a;
+  EXPECT_LT(panel->localScale().x, 0.1f) << "the pop starts from nothing";
+  float largest = 0;
+  for (int i = 0; i < 24; ++i) {
+    Frames(1);
+    largest = std::max(largest, panel->localScale().x);
+  }
+  EXPECT_NEAR(largest, 1.1f, 0.02f) << "it overshoots to 1.1";
+  EXPECT_FLOAT_EQ(panel->localScale().x, 1.0f);
+  ASSERT_TRUE(Click("Btn_Confirm_Mid"));
+  Seconds(kPressEffect + 0.2f);
+  EXPECT_LT(panel->localScale().x, 0.5f);
+  EXPECT_LT(mask->color.a, maskAlpha) << "the backdrop fades with it";
+  Seconds(0.2f);
+  EXPECT_FALSE(shown());
+  // The next showing starts from the mask's own colour again.
+  Show(TipsPopUpType::OneConfrimButton);
+  EXPECT_FLOAT_EQ(mask->color.a, maskAlpha);
+}
+
+// A message shown again while the previous one closes stays up.
+TEST_F(MessagePopupTest, AMessageShownByACallbackStaysUp) {
+  int second = 0;
+  Show(TipsPopUpType::OneConfrimButton, [&] {
+    Show(TipsPopUpType::OneConfrimButton, [&] { ++second; });
+  });
+  Seconds(kOpenEffect);
+  ASSERT_TRUE(Click("Btn_Confirm_Mid"));
+  Seconds(kCloseEffect + kOpenEffect);
+  ASSERT_TRUE(shown());
+  EXPECT_FLOAT_EQ(find("Bg")->localScale().x, 1.0f);
+  ASSERT_TRUE(Click("Btn_Confirm_Mid"));
+  Seconds(kCloseEffect);
+  EXPECT_EQ(second, 1);
   EXPECT_FALSE(shown());
 }
 

@@ -58,7 +58,7 @@ class ViewManagerTest : public test::GameFixture {
   void ConfirmPopup() {
     Seconds(0.5f);  // the open effect
     ASSERT_TRUE(TapPath("UITips_Popup_Panel/Bg/Btn_Confirm_Left"));
-    Seconds(0.5f);
+    Seconds(0.7f);  // the button's press effect, then the close effect
   }
   bool PopupShown() { return ui().IsShown(UIType::Tips_Popup_View); }
   std::string PopupText() {

@@ -2,13 +2,16 @@
 // A tiny HTTP server on 127.0.0.1 (ephemeral port) for tests of network code,
 // on its own thread. Each connection gets the current response after the
 // current delay; both can change between requests. Silent mode holds
-// connections open without a word (for time-outs).
+// connections open without a word (for time-outs). Hold mode keeps each
+// request waiting until Release() answers all waiting ones with the current
+// response: a test decides exactly when a slow answer arrives.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -20,10 +23,10 @@ namespace lp::test {
 
 class LoopbackServer {
  public:
-  enum class Mode { Answer, Silent };
+  enum class Mode { Answer, Silent, Hold };
 
   explicit LoopbackServer(std::string response, Mode mode = Mode::Answer)
-      : response_(std::move(response)), silent_(mode == Mode::Silent) {
+      : response_(std::move(response)), silent_(mode == Mode::Silent), hold_(mode == Mode::Hold) {
     listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr = Loopback(0);
     ::bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
@@ -37,6 +40,7 @@ class LoopbackServer {
     stop_ = true;
     thread_.join();
     for (int fd : held_) ::close(fd);
+    for (int fd : waitingFds_) ::close(fd);
     ::close(listen_);
   }
   LoopbackServer(const LoopbackServer&) = delete;
@@ -68,6 +72,30 @@ class LoopbackServer {
     silent_ = true;
   }
   void SetDelayMs(int ms) { delayMs_ = ms; }
+  // From now on requests wait for Release() (those already answered are not affected).
+  void Hold() { hold_ = true; }
+  // Lets the `count` oldest waiting requests (all of them when negative) be
+  // answered with the current response, in the order they came; later
+  // requests wait again while hold mode lasts. The answers go out from the
+  // server's thread right after: the caller keeps its client running (a
+  // request's head may still be on its way). Returns how many were let go.
+  int Release(int count = -1) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const int free = static_cast<int>(waitingFds_.size()) - toAnswer_;
+    const int n = count < 0 ? free : std::min(count, free);
+    toAnswer_ += n;
+    return n;
+  }
+  // Stops holding and answers what waits.
+  void StopHolding() {
+    hold_ = false;
+    Release();
+  }
+  // Requests waiting and not yet let go.
+  int waiting() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return static_cast<int>(waitingFds_.size()) - toAnswer_;
+  }
 
   int port() const { return port_; }
   std::string Url(const std::string& path = "/") const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
@@ -92,8 +120,9 @@ class LoopbackServer {
 
   void Run() {
     while (!stop_) {
+      AnswerWaiting();
       pollfd p{listen_, POLLIN, 0};
-      if (::poll(&p, 1, 10) <= 0) continue;
+      if (::poll(&p, 1, 2) <= 0) continue;
       int fd = ::accept(listen_, nullptr, nullptr);
       if (fd < 0) continue;
       ++connections_;
@@ -108,19 +137,48 @@ class LoopbackServer {
         held_.push_back(fd);
         continue;
       }
+      if (hold_) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        waitingFds_.push_back(fd);
+        continue;
+      }
       Serve(fd, response);
       ::close(fd);
     }
   }
 
-  void Serve(int fd, const std::string& response) {
-    std::string head = ReadHead(fd);
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      requestLines_.push_back(head.substr(0, head.find("\r\n")));
+  void AnswerWaiting() {
+    for (;;) {
+      int fd;
+      std::string response;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (toAnswer_ == 0 || waitingFds_.empty()) return;
+        fd = waitingFds_.front();
+        waitingFds_.erase(waitingFds_.begin());
+        --toAnswer_;
+        response = response_;
+      }
+      RecordHead(fd);
+      Send(fd, response);
+      ::close(fd);
     }
+  }
+
+  void RecordHead(int fd) {
+    std::string head = ReadHead(fd);
+    std::lock_guard<std::mutex> lock(mutex_);
+    requestLines_.push_back(head.substr(0, head.find("\r\n")));
+  }
+
+  void Serve(int fd, const std::string& response) {
+    RecordHead(fd);
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs_.load());
     while (!stop_ && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Send(fd, response);
+  }
+
+  static void Send(int fd, const std::string& response) {
     timeval sendLimit{2, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &sendLimit, sizeof sendLimit);
     size_t sent = 0;
@@ -151,6 +209,9 @@ class LoopbackServer {
   std::atomic<int> connections_{0};
   std::atomic<int> delayMs_{0};
   std::vector<int> held_;  // server thread only until join
+  std::atomic<bool> hold_{false};
+  std::vector<int> waitingFds_;  // hold mode's requests, oldest first; under mutex_
+  int toAnswer_ = 0;             // how many of them are let go; under mutex_
   mutable std::mutex mutex_;
   std::string response_;
   bool silent_ = false;

@@ -31,11 +31,14 @@ namespace lp::test {
 class PopupFixture : public GameFixture {
  protected:
   virtual std::string Line() const { return "google"; }
+  // The time service's address for the desktop host ("": the device clock answers at once).
+  virtual std::string TimeUrl() const { return {}; }
   app::Options MakeOptions() const override {
     app::Options o = GameFixture::MakeOptions();
     o.line = Line();
     o.hostFile = TempDir("host") + "/host.json";
-    std::ofstream(o.hostFile) << R"({"guide":"N","videoSeconds":0.5})";
+    std::ofstream(o.hostFile) << R"({"guide":"N","videoSeconds":0.5)"
+                              << (TimeUrl().empty() ? "" : R"(,"timeUrl":")" + TimeUrl() + "\"") << "}";
     return o;
   }
   void SetUp() override {
@@ -97,7 +100,7 @@ class PopupFixture : public GameFixture {
   void ConfirmMessage() {
     Seconds(0.5f);
     ASSERT_TRUE(TapPath("UITips_Popup_Panel/Bg/Btn_Confirm_Left") || TapPath("UITips_Popup_Panel/Bg/Btn_Confirm_Mid"));
-    Seconds(0.5f);
+    Seconds(0.7f);  // the button's press effect, then the close effect
   }
 
   // Writes a screenshot when the variable ShotsVariable() names a folder (for looking at, not asserting).

@@ -56,9 +56,9 @@ void Tips_AppraiseComponent::OnBtnClick(Button* btn) {
 
 void Tips_AppraiseComponent::OnFiveStars() {
   if (GameConst::Is_OnLine_Google()) {
-    // The store page's address is the host's setting.
-    if (HostBridge* host = HostBridge::Current()) host->Call("openStorePage");
-    MarkAppraised();
+    // Rated only when the store page did open; otherwise the player may be asked again.
+    HostBridge* host = HostBridge::Current();
+    if (host && host->Call(kStorePageMethod)) MarkAppraised();
     CloseView();
     return;
   }

@@ -85,6 +85,7 @@ void Tips_TurntableComponent::OnFresh() {
 
 void Tips_TurntableComponent::OnTimeForRefresh(int64_t now) {
   int64_t last = Bag() ? Bag()->UserLastTurntableTimer() : 0;
+  if (Bag() && SystemTimeHelper::ClampToNow(last, now)) Bag()->SetUserLastTurntableTimer(last);
   if (last + kRestSeconds < now) {
     SetOnDownTimerState(false);
     DrawSector();

@@ -92,6 +92,7 @@ void FreeFoodItem::SetData(int key, int64_t now, std::function<void(int)> recive
     SetState(FreeItemState::HadRecive);
     return;
   }
+  if (SystemTimeHelper::ClampToNow(info->LastReciveTimer, now)) SaveGameDataHelper::SaveFreeFoodItemData(*info);
   targeTimer = info->LastReciveTimer + kVideoIntervalSeconds;
   if (txt_FoodName)
     if (const FoodData* dish = ReadExcelHelper::Instacne ? ReadExcelHelper::Instacne->GetFoodDataById(key) : nullptr)
@@ -182,7 +183,7 @@ void FreeFoodItem::PlayVideo() {
   std::weak_ptr<GameObject> self = gameObject()->weak();
   const long long request = ++request_;
   auto live = [this, self, request] { return !self.expired() && request == request_; };
-  ads->Had_Ads_Video(kVideoPage, [this, live](bool had) {
+  ads->Had_Ads_Video(kVideoPage, [this, self, live](bool had) {
     if (!live()) return;
     if (!had) {
       OneButtonTips(kNoVideoText);
@@ -198,20 +199,22 @@ void FreeFoodItem::PlayVideo() {
           OneButtonTips(kVideoClosedText);
           showAds = false;
         },
-        [this, live, rewarded] {
-          if (!live() || *rewarded) return;
+        // A started video pays its count when it ends, whatever refilled the card meanwhile.
+        [this, self, key = itemKey, rewarded] {
+          if (*rewarded) return;
           *rewarded = true;
-          OnVideoRewarded();
+          CountWatchedVideo(key, self.expired() ? nullptr : this);
         });
   });
 }
 
-void FreeFoodItem::OnVideoRewarded() { ChangeFreeFoodInfo(itemKey); }
+void FreeFoodItem::ChangeFreeFoodInfo(int key) { CountWatchedVideo(key, this); }
 
-// A video of dish `key` was watched: count it at the current time and refill the card.
-void FreeFoodItem::ChangeFreeFoodInfo(int key) {
-  std::weak_ptr<GameObject> self = gameObject()->weak();
-  SystemTimeHelper::GetTimerStamp([this, self, key](int64_t now) {
+// A video of dish `key` was watched: count it at the current time, then refill
+// `card` when it still exists.
+void FreeFoodItem::CountWatchedVideo(int key, FreeFoodItem* card) {
+  std::weak_ptr<GameObject> self = card ? card->gameObject()->weak() : std::weak_ptr<GameObject>();
+  SystemTimeHelper::GetTimerStamp([card, self, key](int64_t now) {
     UserBagcomponent* bag = UserBagcomponent::Instan;
     FreeFoodItemInfo* record = bag ? bag->FreeFoodInfo(key) : nullptr;
     if (record) {
@@ -219,9 +222,9 @@ void FreeFoodItem::ChangeFreeFoodInfo(int key) {
       record->LastReciveTimer = now;
       SaveGameDataHelper::SaveFreeFoodItemData(*record);
     }
-    if (self.expired()) return;
-    showAds = false;
-    SetData(key, now, event_ReciveGold);
+    if (!card || self.expired()) return;
+    card->showAds = false;
+    card->SetData(key, now, card->event_ReciveGold);
   });
 }
 

@@ -59,7 +59,7 @@ class FreeFoodItem : public Component {
  private:
   void FindChildren();
   void FreshTimerText();
-  void OnVideoRewarded();
+  static void CountWatchedVideo(int key, FreeFoodItem* card);
   void Claim();
   bool found_ = false;
   long long request_ = 0;  // numbers each video request; an old request's late answers are ignored

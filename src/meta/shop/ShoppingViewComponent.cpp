@@ -100,6 +100,7 @@ void ShoppingViewComponent::SetCanSign(bool value) {
   if (trans_Content) trans_Content->SetLocalPosition({1, 1, 1});  // the start of the strip
   if (scrollRect) scrollRect->StopMovement();
   if (shopping_SignConponent) {
+    shopping_SignConponent->checkTimer = currentTimer;
     if (value) shopping_SignConponent->SetData();
     else shopping_SignConponent->gameObject()->SetActive(false);
   }

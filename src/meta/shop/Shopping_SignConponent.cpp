@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/particles/ParticleSystem.h"
@@ -89,6 +90,9 @@ void Shopping_SignConponent::Update(float dt) {
 }
 
 void Shopping_SignConponent::OnSignComplete(SignItem& item) {
+  // The claim is in the bag before anything is paid: an answer of an earlier
+  // check that refills the calendar meanwhile finds the day claimed.
+  if (UserBagcomponent::Instan) UserBagcomponent::Instan->UserSign(item.Day, std::to_string(checkTimer));
   if (item.Day < SignItem::kLastDay) {
     if (item.ReceiveGoldNum > 0 && ReciveGoldEvent) ReciveGoldEvent(item.ReceiveGoldNum);
     return;

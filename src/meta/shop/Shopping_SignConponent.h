@@ -4,6 +4,7 @@
 // local calendar day. Two particle effects: "effect_caipin1" marks the
 // claimable day, "effect_caipin" decorates day 7 and replays every 8 s.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 
@@ -32,6 +33,9 @@ class Shopping_SignConponent : public Component {
   GameObject* effect_DaySevenTips = nullptr;  // "effect_caipin"
   Vec3 pos_Effect_SelectTips;
   float timer = 0;
+  // Unix seconds of the sign-in check that showed the calendar (the shop sets
+  // it): a claim is recorded with it at once, before its own time arrives.
+  int64_t checkTimer = 0;
 
   // Grants a claimed day's reward (the shop sets it: gold flight, unlock).
   std::function<void(int gold)> ReciveGoldEvent;

@@ -140,8 +140,10 @@ void SignItem::OnBtnClick() {
 void SignItem::Claim() {
   if (SignEvent) SignEvent(*this);
   const int day = Day;
+  // The current time replaces the check's time stamp, unless a later day was claimed meanwhile.
   SystemTimeHelper::GetTimerStamp([day](int64_t now) {
-    if (UserBagcomponent::Instan) UserBagcomponent::Instan->UserSign(day, std::to_string(now));
+    UserBagcomponent* bag = UserBagcomponent::Instan;
+    if (bag && bag->UserLastSignDay() == day) bag->UserSign(day, std::to_string(now));
   });
   ShowClaimedLook();
 }

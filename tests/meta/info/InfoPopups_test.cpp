@@ -111,6 +111,48 @@ TEST_F(AppraiseTest, FiveStarsOnTheGoogleLineOpensTheStoreAndIsSaved) {
   EXPECT_TRUE(Game::PopViewKeys.empty()) << "the rotation no longer offers the rating";
 }
 
+// A player who rated in an earlier session is never asked again: not at the
+// third dish, and not on the rotation's counts from 12 on, wherever the count
+// stood when the game started.
+TEST_F(AppraiseTest, ARatedPlayerIsNeverAskedAgainAfterARestart) {
+  struct Case { int countAtStart; };
+  for (Case c : {Case{2}, Case{9}, Case{11}}) {
+    SCOPED_TRACE(c.countAtStart);
+    Bag()->SetUserHasAppraise(true);
+    Bag()->SetCookFoodCount(c.countAtStart);
+    game.reset();
+    app::Options o = MakeOptions();
+    o.dataDir = dataDir;
+    game = std::make_unique<app::GameApp>(o);
+    ASSERT_TRUE(game->Start());
+    ASSERT_TRUE(UserBagcomponent::UserHasAppraise());
+    OpenCounter();
+    for (int dish = 0; dish < 9; ++dish) {
+      Bag()->AddFoodInBag(1);  // a dish comes back from the kitchen, counted
+      Bag()->ConsumBagFood(1, 0);
+      GameConst::FinshOneFood = true;
+      OpenCounter();
+      EXPECT_FALSE(Shown(UIType::Tips_AppraiseView)) << "cook count " << Bag()->CookFoodCount();
+    }
+    EXPECT_EQ(Bag()->CookFoodCount(), c.countAtStart + 9);
+  }
+}
+
+// The rating counts only when the store page opened.
+TEST_F(AppraiseTest, FiveStarsWhoseStorePageCannotOpenLeaveThePlayerUnrated) {
+  host().settings().storeUrl = "store-page";  // not a web address: the page cannot open
+  ShowRating();
+  Seconds(kOpenEffect);
+  ASSERT_TRUE(TapRating("Btn_Five"));
+  Seconds(kPressEffect);
+  EXPECT_EQ(HostCalls("openStorePage").size(), 1u);
+  EXPECT_FALSE(UserBagcomponent::UserHasAppraise());
+  EXPECT_NE(Saved(SaveDataType::HasAppraise), 1);
+  EXPECT_FALSE(Shown(UIType::Tips_AppraiseView)) << "the popup closes all the same";
+  EXPECT_TRUE(Shown(UIType::MainView));
+  EXPECT_FALSE(Game::PopViewKeys.empty() && GameConst::PopViewRotateDic.empty()) << "the rating stays in the rotation";
+}
+
 TEST_F(AppraiseTest, FewerStarsOrCloseOnlyClose) {
   for (const char* button : {"Btn_OneToFour", "Btn_Close"}) {
     SCOPED_TRACE(button);
@@ -131,7 +173,10 @@ TEST_F(AppraiseTest, FewerStarsOrCloseOnlyClose) {
 class SilentHost : public HostBridge {
  public:
   std::vector<std::string> calls;
-  void Call(const std::string& method, const std::vector<HostArg>&) override { calls.push_back(method); }
+  bool Call(const std::string& method, const std::vector<HostArg>&) override {
+    calls.push_back(method);
+    return true;
+  }
   bool CallBool(const std::string&, const std::vector<HostArg>&) override { return true; }
 };
 

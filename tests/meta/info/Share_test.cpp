@@ -59,7 +59,7 @@ class ShareTest : public InfoFixture {
     if (Shown(UIType::Tips_Popup_View)) {
       Seconds(kOpenEffect);
       TapPath("UITips_Popup_Panel/Bg/Btn_Confirm_Mid");
-      Seconds(0.4f);
+      Seconds(0.7f);  // the button's press effect, then the close effect
     }
   }
 };

@@ -3,6 +3,7 @@
 #include "meta/GoldControlComponent.h"
 #include "meta/rewards/Tips_ReceiveGoldComponent.h"
 #include "meta/rewards/RewardsFixture.h"
+#include "support/SlowTimeService.h"
 
 namespace lp {
 namespace {
@@ -193,6 +194,43 @@ TEST_F(ReceiveGoldTest, Screens) {
   ASSERT_TRUE(RunUntil([this] { return MessageShown(); }, 3));
   ConfirmMessage();
   Shot("receive_closed_early.png");
+}
+
+// A last reward stamped 30 days ahead counts as a reward just now: the
+// counter's video button comes back 120 s later, not in 30 days.
+TEST_F(ReceiveGoldTest, ARewardStampInTheFutureCountsAsNow) {
+  bag().SetLastReceiveGoldTimeStamp(Now() + 30 * 86400);
+  ui().ShowByKey(UIType::MainView);  // the counter checks the video button on entry
+  Seconds(1);
+  GameObject* video = Counter()->gameObject()->Find("Right/Btn_Video");
+  EXPECT_FALSE(Shown(video));
+  EXPECT_EQ(bag().LastReceiveGoldTimeStamp(), Now()) << "stored as now";
+  SystemTimeHelper::SetClockOffset(121);
+  Seconds(31);
+  EXPECT_TRUE(Shown(video));
+}
+
+using SlowVideoCheckTest = test::WithSlowTime<test::RewardsFixture>;
+
+// The counter's video check waits for the time; when the player has left the
+// counter before the answer comes, the answer shows nothing, there or later.
+TEST_F(SlowVideoCheckTest, AnAnswerForACheckThatIsOverShowsNoVideoButton) {
+  GameObject* video = Counter()->gameObject()->Find("Right/Btn_Video");
+  ASSERT_TRUE(AnswerUntil([this] { return Counter()->startFreshAds_Video; }, 3)) << "the entry's sign-in check";
+  WaitForRequests(1);  // the video check's own question
+  EXPECT_FALSE(Shown(video));
+  ASSERT_TRUE(TapPath("UIMain_Panel/Right/Shopping_Btn"));
+  Seconds(0.5f);
+  ASSERT_TRUE(Shown(UIType::ShoppingView));
+  ASSERT_TRUE(AnswerUntil([this] { return AllAnswered(); }, 3));
+  Seconds(1);
+  EXPECT_FALSE(Shown(video)) << "not under the shop";
+  ASSERT_TRUE(TapPath("UIShopping_Panel/Btn_Close"));
+  Seconds(0.8f);
+  ASSERT_TRUE(Shown(UIType::MainView));
+  Seconds(1);
+  EXPECT_FALSE(Shown(video)) << "nor back at the counter before its own check";
+  ASSERT_TRUE(AnswerUntil([&] { return Shown(video); }, 3)) << "the counter's own check shows it";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -181,7 +182,9 @@ TEST_F(TurntableTest, ASpinLandsInTheDrawnSectorPaysItsGoldAndStartsTheRest) {
 
 TEST_F(TurntableTest, TheRestRunsFromTheLastPaidSpinAndTheVideoIconReturnsAtZero) {
   struct Case { int64_t secondsAgo; bool counting; const char* text; };
-  for (Case c : {Case{0, true, "3:00"}, Case{115, true, "1:05"}, Case{179, true, "0:01"}, Case{181, false, ""}}) {
+  // A stamp 30 days ahead (a clock set back) counts as a spin just now.
+  for (Case c : {Case{0, true, "3:00"}, Case{115, true, "1:05"}, Case{179, true, "0:01"}, Case{181, false, ""},
+                 Case{-30 * 86400, true, "3:00"}}) {
     SCOPED_TRACE(c.secondsAgo);
     TearDown();
     SetUp();
@@ -191,6 +194,7 @@ TEST_F(TurntableTest, TheRestRunsFromTheLastPaidSpinAndTheVideoIconReturnsAtZero
     EXPECT_EQ(AdsIcon(), !c.counting);
     if (!c.counting) continue;
     EXPECT_EQ(TimerText(), c.text);
+    EXPECT_EQ(bag().UserLastTurntableTimer(), Now() - std::max<int64_t>(c.secondsAgo, 0));
     // The start button is resting: no video is asked for.
     const int asked = HostCalls("had_Ads_Video");
     ASSERT_TRUE(Tap("Bg/Btn_Start"));

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/prefs/Prefs.h"
 #include "meta/GoldControlComponent.h"
+#include "platform/HostBridge.h"
 #include "meta/shop/ShopFixture.h"
 #include "restaurant/MenuViewComponent.h"
+#include "support/SlowTimeService.h"
 
 namespace lp {
 namespace {
@@ -282,6 +286,99 @@ TEST_F(FreeFoodTest, TheShopShowsTheCardsAndAClaimFliesIntoTheShop) {
   EXPECT_TRUE(Shop()->inRecveGold);
   ASSERT_TRUE(RunUntil([this] { return !Shop()->inRecveGold; }, 6));
   EXPECT_EQ(Shop()->txt_Currency->text, std::to_string(before + Price(16)));
+}
+
+// A record stamped 30 days ahead counts as a video just now: three minutes' rest.
+TEST_F(FreeFoodTest, AVideoStampInTheFutureCountsAsNow) {
+  Record(10).Count = 1;
+  Record(10).LastReciveTimer = SystemTimeHelper::DeviceNow() + 30 * 86400;
+  OpenPopup();
+  ASSERT_EQ(Card(10)->state, FreeItemState::DownTimer);
+  EXPECT_EQ(TimerText(10), "3:00");
+  EXPECT_EQ(Record(10).LastReciveTimer, SystemTimeHelper::DeviceNow());
+  EXPECT_EQ(Record(10).Count, 1);
+}
+
+using SlowFreeFoodTest = test::WithSlowTime<FreeFoodTest>;
+
+// The shop shown again refills its cards when its late time answer comes; a
+// video started on a card before that still counts when it ends.
+TEST_F(SlowFreeFoodTest, AStartedVideoCountsWhateverRefillsItsCard) {
+  Host().videoSeconds = 1;
+  Bag()->UserSign(1, std::to_string(SystemTimeHelper::DeviceNow()));  // today is claimed: the cards lead the strip
+  ui().ShowByKey(UIType::MainView);
+  Frames(1);
+  ASSERT_TRUE(AnswerUntil([this] { return Counter()->canClick && !ui().IsShown(UIType::LoadingView); }, 8));
+  ASSERT_TRUE(TapPath("UIMain_Panel/Right/Shopping_Btn"));
+  auto shown = [this] { return Shop() && Shop()->shoppingFreeFoodComponent->gameObject()->activeInHierarchy(); };
+  ASSERT_TRUE(AnswerUntil([&] { return shown() && AllAnswered(); }, 3));
+  auto* section = Shop()->shoppingFreeFoodComponent;
+  ASSERT_FALSE(CalendarShown());
+  CloseShop();
+  ASSERT_TRUE(AnswerUntil([this] { return Counter()->canClick && AllAnswered(); }, 3));
+  ASSERT_TRUE(TapPath("UIMain_Panel/Right/Shopping_Btn"));
+  Seconds(0.5f);
+  WaitForRequests(1);  // the shop's check, answered below
+  ASSERT_EQ(section->Item(5)->state, FreeItemState::CanPlayerVideo);
+  ASSERT_TRUE(TapPath(std::string(kShopCards) + "/ChaoFan/Btn_FoodItem_Video"));
+  ASSERT_TRUE(RunUntil([this] { return game->host().videoShowing(); }, 1));
+  time.Release();  // the cards refill while the video plays
+  ASSERT_TRUE(RunUntil([&] { return RequestTimeWedComponent::Instan->pendingCount() == 0; }, 3));
+  ASSERT_TRUE(game->host().videoShowing());
+  ASSERT_TRUE(AnswerUntil([&] { return !game->host().videoShowing() && section->Item(5)->state == FreeItemState::DownTimer; }, 4));
+  EXPECT_EQ(Record(5).Count, 1);
+  EXPECT_EQ(section->Item(5)->txt_Timer->text, "3:00");
+}
+
+// A host that cannot take some calls: as a host activity does that lacks the
+// method or raises an error in it. Other calls go to the desktop host. It is
+// the bridge while it lives.
+class RefusingHost : public HostBridge {
+ public:
+  RefusingHost(HostBridge& real, std::vector<std::string> refused) : real_(real), refused_(std::move(refused)) {
+    HostBridge::SetCurrent(this);
+  }
+  ~RefusingHost() override { HostBridge::SetCurrent(&real_); }
+  bool Call(const std::string& method, const std::vector<HostArg>& args) override {
+    if (std::find(refused_.begin(), refused_.end(), method) == refused_.end()) return real_.Call(method, args);
+    refusedCalls.push_back(method);
+    return false;
+  }
+  bool CallBool(const std::string& method, const std::vector<HostArg>& args) override {
+    return real_.CallBool(method, args);
+  }
+  std::vector<std::string> refusedCalls;
+
+ private:
+  HostBridge& real_;
+  std::vector<std::string> refused_;
+};
+
+// A video request the host could not take is answered at once, as no video or
+// a video closed early, and the card can be tried again.
+TEST_F(FreeFoodTest, AHostErrorIsAnsweredLikeAMissingVideo) {
+  struct Case { const char* refused; int text; };
+  for (Case c : {Case{"had_Ads_Video", 10000}, Case{"showVideo", 10072}}) {
+    SCOPED_TRACE(c.refused);
+    OpenPopup();
+    {
+      RefusingHost host(game->host(), {c.refused});
+      ASSERT_TRUE(TapVideo(5));
+      ASSERT_TRUE(RunUntil([this] { return PopupShown(); }, 2));
+      EXPECT_EQ(host.refusedCalls, std::vector<std::string>{c.refused});
+    }
+    EXPECT_EQ(PopupText(), Msg(c.text));
+    EXPECT_FALSE(Card(5)->showAds) << "the card is free again";
+    EXPECT_EQ(Record(5).Count, 0);
+    ConfirmPopup();
+    ASSERT_TRUE(TapVideo(5));
+    SettleVideo(5);
+    EXPECT_EQ(Record(5).Count, 1);
+    ASSERT_TRUE(TapPath("UITips_FreeFood_Panel/FreeFoodItems/Btn_Close"));
+    Seconds(1);
+    Record(5).Count = 0;
+    Record(5).LastReciveTimer = 0;
+  }
 }
 
 }  // namespace

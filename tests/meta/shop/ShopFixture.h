@@ -44,10 +44,13 @@ class ShopFixture : public GameFixture {
   static constexpr const char* kPopupCards = "UITips_FreeFood_Panel/FreeFoodItems/Info";
 
   virtual bool ChineseLine() const { return false; }
+  // The time service's address for the desktop host ("": the device clock answers at once).
+  virtual std::string TimeUrl() const { return {}; }
   app::Options MakeOptions() const override {
     app::Options o = GameFixture::MakeOptions();
     o.hostFile = TempDir("host") + "/host.json";
-    std::ofstream(o.hostFile) << R"({"guide":"N"})";
+    std::ofstream(o.hostFile) << R"({"guide":"N")" << (TimeUrl().empty() ? "" : R"(,"timeUrl":")" + TimeUrl() + "\"")
+                              << "}";
     if (ChineseLine()) o.line = "chinese";
     return o;
   }
@@ -93,7 +96,7 @@ class ShopFixture : public GameFixture {
   void ConfirmPopup() {
     Seconds(0.5f);
     ASSERT_TRUE(TapPath("UITips_Popup_Panel/Bg/Btn_Confirm_Mid"));
-    Seconds(0.6f);
+    Seconds(0.7f);  // the button's press effect, then the close effect
   }
   static std::string Msg(int code) { return LanguageComponent::GetMultilingual(code); }
   // Moves the device clock to `days` local days after today, at noon, so that

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "engine/particles/ParticleSystem.h"
@@ -7,6 +9,7 @@
 #include "meta/GoldControlComponent.h"
 #include "meta/shop/ShopFixture.h"
 #include "shell/ItemPool.h"
+#include "support/SlowTimeService.h"
 
 namespace lp {
 namespace {
@@ -248,6 +251,91 @@ TEST_F(SignInTest, TheGoogleLineShowsNoFreeFoodAndAnEmptyShopSaysComeBack) {
   OpenShop();
   EXPECT_TRUE(empty->activeSelf());
   EXPECT_EQ(empty->Find("txt_Empty")->GetComponent<Text>()->text, Msg(10091));
+}
+
+// The counter's sign-in button calls for attention while a day can be
+// claimed, and rests once the whole week is claimed.
+TEST_F(SignInTest, TheSignInButtonBreathesWhileADayIsDueAndRestsAfterTheWeek) {
+  struct Case { int lastDay; bool due; };
+  for (Case c : {Case{0, true}, Case{6, true}, Case{7, false}}) {
+    SCOPED_TRACE(c.lastDay);
+    if (c.lastDay > 0) SignedYesterday(c.lastDay);
+    OpenCounter();
+    GameObject* button = Counter()->Btn("SignTips_Btn");
+    GameObject* icon = button->Find("Img_Icon");
+    EXPECT_EQ(button->activeSelf(), c.due);
+    float largest = 0;
+    for (int i = 0; i < 60; ++i) {
+      Frames(1);
+      largest = std::max(largest, icon->localScale().x);
+    }
+    EXPECT_EQ(largest > 1.05f, c.due) << "breathing";
+    ASSERT_TRUE(TapPath("UIMain_Panel/Right/Shopping_Btn"));
+    Seconds(0.5f);
+    EXPECT_EQ(CalendarShown(), c.due);
+    CloseShop();
+  }
+}
+
+// A stamp ahead of the clock (a clock set back, a damaged value) counts as a
+// claim just now: today is claimed, tomorrow the next day is due.
+TEST_F(SignInTest, AStampInTheFutureCountsAsNow) {
+  ClockToDay(0);
+  Bag()->SetUserLastSignDay(2);
+  Bag()->SetUserLastSignTimerStamp(std::to_string(SystemTimeHelper::DeviceNow() + 30 * 86400));
+  OpenCounter();
+  EXPECT_FALSE(Counter()->Btn("SignTips_Btn")->activeSelf()) << "today counts as claimed";
+  EXPECT_EQ(Bag()->UserLastSignTimerStamp(), std::to_string(SystemTimeHelper::DeviceNow()));
+  EXPECT_EQ(game->engine().prefs().GetString("UserLastSignTimerStamp", ""),
+            std::to_string(SystemTimeHelper::DeviceNow())) << "and is stored so";
+  ClockToDay(1);
+  OpenCounter();
+  EXPECT_TRUE(Counter()->Btn("SignTips_Btn")->activeSelf()) << "the next day is due";
+  OpenShop();
+  ASSERT_TRUE(CalendarShown());
+  EXPECT_EQ(Day(3)->ItemType(), SignType::Achieve);
+}
+
+using SlowSignInTest = test::WithSlowTime<SignInTest>;
+
+// The shop shown again keeps the earlier calendar up until its own check is
+// answered; a claim in that gap is the day's one claim, whichever answer
+// comes first.
+TEST_F(SlowSignInTest, ADayIsPaidOnceWhateverTheOrderOfTheTimeAnswers) {
+  ui().ShowByKey(UIType::MainView);
+  Frames(1);
+  ASSERT_TRUE(AnswerUntil([this] { return Counter()->canClick && !ui().IsShown(UIType::LoadingView); }, 8));
+  ASSERT_TRUE(TapPath("UIMain_Panel/Right/Shopping_Btn"));
+  ASSERT_TRUE(AnswerUntil([this] { return CalendarShown() && Day(1)->ItemType() == SignType::Achieve; }, 3));
+  CloseShop();
+  ASSERT_TRUE(AnswerUntil([this] { return Counter()->canClick && AllAnswered(); }, 3));
+  ASSERT_TRUE(TapPath("UIMain_Panel/Right/Shopping_Btn"));
+  Seconds(0.5f);
+  ASSERT_TRUE(ui().IsShown(UIType::ShoppingView));
+  WaitForRequests(1);
+  const int asked = time.waiting();  // the shop's own check, still waiting
+  ASSERT_TRUE(CalendarShown()) << "the earlier calendar is still up";
+  const int before = Gold();
+  ASSERT_TRUE(TapDay(1));
+  Seconds(0.4f);
+  EXPECT_EQ(Gold(), before + 15);
+  WaitForRequests(asked + 1);  // the claim asks for the time as well
+  AnswerOldest(asked);         // the show's check first, the claim's time still out
+  Seconds(0.2f);
+  TapDay(1);
+  Seconds(0.4f);
+  AnswerOldest(1);
+  ASSERT_TRUE(AnswerUntil([this] { return !Shop()->inRecveGold && !CalendarShown(); }, 6));
+  TapDay(1);
+  ASSERT_TRUE(AnswerUntil([this] { return !Shop()->inRecveGold; }, 6));
+  EXPECT_EQ(Gold(), before + 15) << "one claim a day";
+  EXPECT_EQ(Bag()->UserLastSignDay(), 1);
+  CloseShop();
+  ASSERT_TRUE(AnswerUntil([this] { return Counter()->canClick; }, 3));
+  ASSERT_TRUE(TapPath("UIMain_Panel/Right/Shopping_Btn"));
+  ASSERT_TRUE(AnswerUntil([this] { return ui().IsShown(UIType::ShoppingView) && AllAnswered(); }, 3));
+  Seconds(0.2f);
+  EXPECT_FALSE(CalendarShown()) << "the same local day";
 }
 
 }  // namespace

@@ -61,8 +61,9 @@ void ReadRecord(RowReader& r, SoundData& d);
 
 // Parses the wrapped text (JsonUtils::JsonConver) of one table. `problems`
 // receives one line per skipped row and per missing field of a kept row, or
-// one line when the text is not a JSON array; the returned rows are the good ones in table order. `rowNumbers`
-// (when given) receives each good row's 1-based position.
+// one line when the text is not a JSON array; the returned rows are the good
+// ones in table order. `rowNumbers` (when given) receives each good row's
+// 1-based position.
 template <class T>
 Root<T> ParseTable(std::string_view table, std::string_view text, std::vector<std::string>& problems,
                    std::vector<size_t>* rowNumbers = nullptr);

@@ -322,8 +322,7 @@ TEST_F(SlowFreeFoodTest, AStartedVideoCountsWhateverRefillsItsCard) {
   ASSERT_EQ(section->Item(5)->state, FreeItemState::CanPlayerVideo);
   ASSERT_TRUE(TapPath(std::string(kShopCards) + "/ChaoFan/Btn_FoodItem_Video"));
   ASSERT_TRUE(RunUntil([this] { return game->host().videoShowing(); }, 1));
-  time.Release();  // the cards refill while the video plays
-  ASSERT_TRUE(RunUntil([&] { return RequestTimeWedComponent::Instan->pendingCount() == 0; }, 3));
+  AnswerOldest(1);  // the cards refill while the video plays
   ASSERT_TRUE(game->host().videoShowing());
   ASSERT_TRUE(AnswerUntil([&] { return !game->host().videoShowing() && section->Item(5)->state == FreeItemState::DownTimer; }, 4));
   EXPECT_EQ(Record(5).Count, 1);

@@ -153,7 +153,7 @@ TEST_F(ViewManagerTest, BackOnHomeHandsTheQuitFlowToTheHostWhichAsksThenQuits) {
     EXPECT_EQ(PopupText(), "Do you want to quit the game?");
     Seconds(0.5f);
     ASSERT_TRUE(TapPath(confirm ? "UITips_Popup_Panel/Bg/Btn_Confirm_Left" : "UITips_Popup_Panel/Bg/Btn_Cancel"));
-    Seconds(0.5f);
+    Seconds(0.7f);  // the button's press effect, then the close effect
     EXPECT_FALSE(PopupShown());
     EXPECT_EQ(game->host().quitRequested(), confirm);
     EXPECT_TRUE(ui().IsShown(UIType::HomeView));

@@ -63,6 +63,8 @@ void GuideComponent::PlaceOn(GameObject* control) {
   if (guideItem) guideItem->SetFollowButton(control ? control->GetComponent<Button>() : nullptr);
   if (control && trans_Boder) {
     trans_Boder->SetPosition(control->position());
+    // 18 px around the control: with the veil's 4 px padding the lit square's
+    // corners lie 14 px inside the frame, under its rounded ring.
     if (guideItem) trans_Boder->SetSize(guideItem->gameObject()->size() + Vec2{36, 36});
     trans_Boder->SetActive(true);
   } else if (trans_Boder) {

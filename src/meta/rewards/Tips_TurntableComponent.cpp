@@ -259,18 +259,26 @@ void Tips_TurntableComponent::OnTurnFinsh() {
     });
   } else {
     canClick = true;
+    // The gold-less sector tells the player what it gave: a free turn, or nothing this time.
     if (canFreeTurn) {
       canFreeTurn = false;
       SetOnDownTimerState(false);
+      SayWhatTheWheelGave(kFreeTurnText);
     } else {
       SystemTimeHelper::GetTimerStamp([this, showing](int64_t now) {
         if (showing != showing_) return;
         if (Bag()) Bag()->SetUserLastTurntableTimer(now);
         StartRest();
       });
+      SayWhatTheWheelGave(kNoGoldText);
     }
   }
   StopSpinSound();
+}
+
+void Tips_TurntableComponent::SayWhatTheWheelGave(int text) {
+  TipsSystem::ShowTips(LanguageComponent::GetMultilingual(text), TipsPopUpType::OneConfrimButton, false, "", nullptr,
+                       nullptr, nullptr);
 }
 
 // ---- gold -----------------------------------------------------------------

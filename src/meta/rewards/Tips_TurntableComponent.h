@@ -32,6 +32,8 @@ class Tips_TurntableComponent : public UIBaseComponent {
   static constexpr int kSpinLoopSound = 44;
   static constexpr int kNoVideoText = 10000;      // err_AdsIsNull
   static constexpr int kClosedEarlyText = 10072;  // err_AdsCloseCanNotReciveGold
+  static constexpr int kFreeTurnText = 10085;     // the gold-less sector's free turn
+  static constexpr int kNoGoldText = 10086;       // the gold-less sector once the free turn is spent
   static constexpr const char* kVideoPage = "freeDial";
 
   GameObject* trans_Bg = nullptr;         // "Bg"
@@ -87,6 +89,7 @@ class Tips_TurntableComponent : public UIBaseComponent {
   void WriteDownTimer();
   void StopSpin();
   void StopSpinSound();
+  void SayWhatTheWheelGave(int text);
   void ReturnFlight();
   GameObject* currencyBox_ = nullptr;
   GameObject* flight_ = nullptr;  // the gold group in flight, parented to the popup

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Text.h"
 #include "meta/GoldControlComponent.h"
 #include "meta/rewards/Tips_ReceiveGoldComponent.h"
 #include "meta/rewards/RewardsFixture.h"
@@ -90,6 +91,8 @@ TEST_F(ReceiveGoldTest, AVideoClosedEarlyStillStartsTheCountersPauseAndLeavesOnl
     EXPECT_FALSE(Shown(Part("Bg/Btn_Receive_Video")));
     EXPECT_FALSE(Shown(Part("Bg/Btn_Confrom_Right")));
     EXPECT_TRUE(Shown(Part("Bg/Btn_Confrom_Mid")));
+    // The one button left closes the popup, and says so (not "No, thanks").
+    EXPECT_EQ(Part("Bg/Btn_Confrom_Mid/txt_Close")->GetComponent<Text>()->text, "Close");
     EXPECT_FALSE(Popup()->lightRotate);
     EXPECT_EQ(bag().Gold(), gold);
 

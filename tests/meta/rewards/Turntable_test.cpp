@@ -218,6 +218,10 @@ TEST_F(TurntableTest, TheZeroSectorGivesOneFreeTurnThenStartsTheRestWithoutGold)
   StartSpin();
   WaitSpinEnd();
   EXPECT_TRUE(StopsIn(Wheel()->WheelAngle(), zero)) << Wheel()->WheelAngle();
+  ASSERT_TRUE(MessageShown()) << "the wheel says what it gave";
+  EXPECT_EQ(MessageText(), LanguageComponent::GetMultilingual(Tips_TurntableComponent::kFreeTurnText));
+  EXPECT_NE(MessageText(), "");
+  ConfirmMessage();
   EXPECT_EQ(bag().Gold(), gold);
   EXPECT_EQ(bag().UserLastTurntableTimer(), stamp) << "a free turn writes no time";
   EXPECT_FALSE(Counting());
@@ -239,6 +243,9 @@ TEST_F(TurntableTest, TheZeroSectorGivesOneFreeTurnThenStartsTheRestWithoutGold)
   Frames(1);
   EXPECT_EQ(TimerText(), "3:00");
   EXPECT_FALSE(FlightUnderPopup());
+  ASSERT_TRUE(MessageShown());
+  EXPECT_EQ(MessageText(), LanguageComponent::GetMultilingual(Tips_TurntableComponent::kNoGoldText));
+  EXPECT_NE(MessageText(), "");
 }
 
 TEST_F(TurntableTest, LeavingDuringASpinStopsItWithTheWheelAtZeroAndNoGold) {

@@ -64,7 +64,9 @@ void Shopping_SignConponent::SetData() {
   if (effect_SelectTips) {
     if (found) {
       Vec3 p = pos_Effect_SelectTips;
-      p.z = effect_SelectTips->localPosition().z;  // keep the effect drawn in front of the cards
+      // Keep the prefab's depth: behind the cards, a halo round the day to claim
+      // rather than a glow over its number.
+      p.z = effect_SelectTips->localPosition().z;
       effect_SelectTips->SetLocalPosition(p);
     }
     effect_SelectTips->SetActive(true);

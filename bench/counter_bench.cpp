@@ -1,6 +1,7 @@
 // Per-frame cost of the whole game on the counter at its busiest steady state:
 // the game is started headless on a fresh data folder (no tutorial), the
-// counter is shown once the first loading overlay has closed, three customers
+// counter is entered once the first loading overlay has closed (shown, and the
+// home page closed, as the home page's enter step does), three customers
 // are seated (one sent by the spawner, two more at once, as a full counter),
 // and a payment runs all the time: the empty plate slides in and wobbles, then
 // 20 coins rise and fly to the gold display. Whenever a payment's coin flight
@@ -13,6 +14,8 @@
 //   BM_CounterUpdateAndRender  StepFrame plus a headless Render at 1580x720,
 //                              waited for (a one-pixel read), on the backend
 //                              reported in the label
+//   BM_CounterRawDraw          the draws of one such frame replayed straight
+//                              into the same renderer: the floor of the above
 //
 // Counters (over the measured loop, after warm-up):
 //   allocs_per_frame   C++ heap allocations (operator new) in the process
@@ -51,62 +54,35 @@
 #include "shell/UIType.h"
 
 #include "AllocCounter.h"
-#include "FinishFrame.h"
-#include "ScratchDir.h"
+#include "GameFrames.h"
 
 namespace {
 
 using lp::MainViewComponnent;
 using lp::PersonClient;
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kFramesPerSecond = 60;
 constexpr float kHeldWaitSeconds = 8;  // a seated customer's clock stays here (yellow bar, before unhappy at 10)
 constexpr int kWarmupFrames = 600;      // two or three flights: pools filled, text textures made
 
 
 // The whole game with the counter full and a payment always running.
 struct CounterWorld {
-  lp::bench::ScratchDir scratch{"lp_counter"};
-  std::unique_ptr<lp::app::GameApp> game;
+  lp::bench::GameInBench world{"lp_counter"};
   MainViewComponnent* counter = nullptr;
   int nextSeat = 0;
   int price = 1;
   long long flightsStarted = 0;
   bool ready = false;
-  std::string error;
 
-  CounterWorld() {
-    lp::log::SilenceStderr(true);
-    setenv("LP_ASSETS", LP_BENCH_ASSETS, 1);
-    lp::app::Options o;
-    o.headless = true;
-    o.lang = "en";
-    o.dataDir = scratch.path() + "/data";
-    o.hostFile = scratch.path() + "/host.json";
-    std::ofstream(o.hostFile) << R"({"guide":"N"})";  // the desktop host answers "no tutorial"
-    game = std::make_unique<lp::app::GameApp>(o);
-    if (!game->Start()) {
-      error = "the game did not start";
-      return;
-    }
-    ready = OpenFullCounter();
-  }
-
-  void Frame() { game->StepFrame(kFrame); }
-  bool RunUntil(const std::function<bool()>& done, float limitSeconds) {
-    for (int i = 0, n = static_cast<int>(limitSeconds * kFramesPerSecond); i < n; ++i) {
-      if (done()) return true;
-      Frame();
-    }
-    return done();
-  }
+  CounterWorld() { ready = world.ready() && OpenFullCounter(); }
+  const std::string& error() const { return world.error(); }
+  void Frame() { world.Frame(); }
+  bool RunUntil(const std::function<bool()>& done, float limitSeconds) { return world.RunUntil(done, limitSeconds); }
 
   bool OpenFullCounter() {
-    if (!RunUntil([] { return lp::LoadingViewComponent::OnHidle; }, 5)) return Fail("the first overlay stayed up");
     lp::UserBagcomponent::Instan->AddFoodInBag(1);
     lp::UserBagcomponent::Instan->AddFoodInBag(3);
-    lp::UIComponent::Instan->ShowByKey(lp::UIType::MainView);
+    world.EnterCounter();
     Frame();
     counter = lp::UIComponent::Instan->GetView<MainViewComponnent>(lp::UIType::MainView);
     if (!counter || !RunUntil([this] { return counter->canClick; }, 3)) return Fail("the counter did not open");
@@ -118,10 +94,7 @@ struct CounterWorld {
     StartPayment();
     return true;
   }
-  bool Fail(const std::string& why) {
-    error = why;
-    return false;
-  }
+  bool Fail(const std::string& why) { return world.Fail(why); }
 
   size_t SeatedCount() const {
     size_t n = 0;
@@ -168,15 +141,16 @@ CounterWorld& World() {
   static std::unique_ptr<CounterWorld> world = [] {
     auto w = std::make_unique<CounterWorld>();
     if (!w->ready) return w;
-    lp::Renderer* renderer = w->game->engine().renderer();
+    lp::Engine& engine = w->world.engine();
+    lp::Renderer* renderer = engine.renderer();
     bool shot = false;
     for (int i = 0; i < kWarmupFrames; ++i) {
       bool flying = w->Step();
-      w->game->engine().Render();
+      engine.Render();
       FinishFrame(renderer);
       // LP_COUNTER_BENCH_SHOT=FILE.png: the first frame of the last warm-up flight with coins up.
       const char* path = std::getenv("LP_COUNTER_BENCH_SHOT");
-      if (path && *path && flying && !shot && i > kWarmupFrames / 2 + 60) shot = w->game->engine().Screenshot(path);
+      if (path && *path && flying && !shot && i > kWarmupFrames / 2 + 60) shot = engine.Screenshot(path);
     }
     return w;
   }();
@@ -193,50 +167,72 @@ void ReportCustomers(benchmark::State& state, const CounterWorld& w) {
   state.counters["seated"] = static_cast<double>(w.SeatedCount());
 }
 
-void BM_CounterUpdate(benchmark::State& state) {
-  CounterWorld& w = World();
-  if (!w.ready) {
-    state.SkipWithError(w.error.c_str());
-    return;
-  }
-  long long flightsBefore = w.flightsStarted;
-  long long frames = 0, flying = 0;
-  AllocationWindow window;
-  for (auto _ : state) {
+// One measured frame of either benchmark, counting the frames with a flight.
+struct CounterFrames {
+  CounterWorld& w;
+  long long frames = 0, flying = 0, flightsBefore = w.flightsStarted;
+  void Step() {
     flying += w.Step();
     ++frames;
   }
-  window.Report(state, frames);
-  ReportFlights(state, frames, flying, w.flightsStarted - flightsBefore);
-  ReportCustomers(state, w);
-}
-BENCHMARK(BM_CounterUpdate)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+  void Report(benchmark::State& state) const {
+    ReportFlights(state, frames, flying, w.flightsStarted - flightsBefore);
+    ReportCustomers(state, w);
+  }
+};
 
-void BM_CounterUpdateAndRender(benchmark::State& state) {
+void MeasureCounter(benchmark::State& state, bool render) {
   CounterWorld& w = World();
   if (!w.ready) {
-    state.SkipWithError(w.error.c_str());
+    state.SkipWithError(w.error().c_str());
     return;
   }
-  lp::Renderer* renderer = w.game->engine().renderer();
+  CounterFrames frames{w};
+  lp::bench::MeasureFrames(state, w.world, [&frames] { frames.Step(); }, render);
+  frames.Report(state);
+}
+
+void BM_CounterUpdate(benchmark::State& state) { MeasureCounter(state, false); }
+BENCHMARK(BM_CounterUpdate)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+void BM_CounterUpdateAndRender(benchmark::State& state) { MeasureCounter(state, true); }
+BENCHMARK(BM_CounterUpdateAndRender)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The floor under BM_CounterUpdateAndRender: the draws of one counter frame
+// (recorded from the renderer during a coin flight), handed to the same
+// renderer again with nothing of the game around them: no update, no walk of
+// the scene, no layout of texts.
+void BM_CounterRawDraw(benchmark::State& state) {
+  CounterWorld& w = World();
+  if (!w.ready) {
+    state.SkipWithError(w.error().c_str());
+    return;
+  }
+  lp::Engine& engine = w.world.engine();
+  lp::Renderer* renderer = engine.renderer();
   if (!renderer) {
     state.SkipWithError("no renderer (SDL offscreen video unavailable)");
     return;
   }
+  while (!CounterWorld::FlightUnderWay()) w.Step();
+  std::vector<lp::RecordedDraw> draws;
+  renderer->RecordDraws(&draws);
+  engine.Render();
+  renderer->RecordDraws(nullptr);
+  FinishFrame(renderer);
   state.SetLabel("backend=" + renderer->backendName());
-  long long flightsBefore = w.flightsStarted;
-  long long frames = 0, flying = 0;
+  long long frames = 0;
   AllocationWindow window;
   for (auto _ : state) {
-    flying += w.Step();
-    w.game->engine().Render();
+    renderer->BeginFrame(lp::Color::Rgb255(40, 28, 22));
+    renderer->ReplayDraws(draws);
+    renderer->EndFrame();
     FinishFrame(renderer);
     ++frames;
   }
   window.Report(state, frames);
-  ReportFlights(state, frames, flying, w.flightsStarted - flightsBefore);
-  ReportCustomers(state, w);
+  state.counters["draws"] = static_cast<double>(draws.size());
 }
-BENCHMARK(BM_CounterUpdateAndRender)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_CounterRawDraw)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace

@@ -64,10 +64,8 @@ void ShareComponent::ReadScreen() {
   // A window shows every frame, so its target still holds the frame drawn
   // since the request; a headless run draws only on demand, so it draws now.
   Engine* engine = Engine::Current();
-  Renderer* renderer = engine ? engine->renderer() : nullptr;
   std::vector<unsigned char> rgba;
-  if (renderer && renderer->headless()) engine->Render();
-  if (!renderer || !renderer->ReadPixels(rgba)) {
+  if (!engine || !engine->CaptureFrame(rgba)) {
     Log::LogErr("截图失败: 读不到屏幕画面");
     currentTexture2D.reset();
     currentCapSprite.reset();

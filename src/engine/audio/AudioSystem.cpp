@@ -63,6 +63,7 @@ struct AudioSystem::Impl {
   bool deviceOpen = false;
   std::unordered_map<std::string, std::unique_ptr<ClipEntry>> clips;
   std::vector<AudioSource*> active;  // playing or paused, in start order
+  std::vector<AudioSource*> ticking;  // this tick's copy of `active`, kept so a tick allocates nothing
   std::array<AudioSource*, kChannels> channelOwner{};
   AudioSource* musicOwner = nullptr;
   bool musicOnDevice = false;  // the music owner is actually streaming
@@ -290,9 +291,11 @@ void AudioSystem::Forget(AudioSource& source) { Halt(source); }
 
 void AudioSystem::Tick(float dt) {
   // Advance may stop a player, which removes it from the active list.
-  std::vector<AudioSource*> players = impl_->active;
+  std::vector<AudioSource*>& players = impl_->ticking;
+  players.assign(impl_->active.begin(), impl_->active.end());
   for (AudioSource* s : players)
     if (s->system_ == this) Advance(*s, dt);
+  players.clear();
 }
 
 void AudioSystem::Advance(AudioSource& s, float dt) {

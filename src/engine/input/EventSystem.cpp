@@ -74,7 +74,14 @@ void EventSystem::RemoveRawListener(int id) {
 
 GameObject* EventSystem::ObjectUnder(Vec2 design) {
   if (!canvas_) return nullptr;
-  CollectDrawList(canvas_, drawList_);
+  // Collected again only when the tree has changed since: while a finger is
+  // down every event asks, and nearly all of them find the tree as it was.
+  if (!hitListValid_ || hitListCanvas_ != canvas_ || hitListVersion_ != GameObject::HierarchyVersion()) {
+    CollectDrawList(canvas_, drawList_);
+    hitListCanvas_ = canvas_;
+    hitListVersion_ = GameObject::HierarchyVersion();
+    hitListValid_ = true;
+  }
   return RaycastDrawList(drawList_, Renderer::DesignToWorld(design));
 }
 

@@ -63,7 +63,10 @@ class EventSystem {
   std::unordered_set<std::string> keysThisFrame_;
   std::vector<std::pair<int, RawListener>> listeners_;
   int nextListener_ = 1;
-  DrawList drawList_;
+  DrawList drawList_;  // what the canvas draws, for hit tests
+  const GameObject* hitListCanvas_ = nullptr;
+  unsigned long long hitListVersion_ = 0;
+  bool hitListValid_ = false;
   bool down_ = false;
   bool dragging_ = false;
   bool eligibleForClick_ = false;

@@ -1,9 +1,7 @@
 #include "engine/render/PngWriter.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <zlib.h>
 
-#include <algorithm>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -11,39 +9,35 @@
 namespace lp {
 namespace {
 
-// An SDL stream that writes into a growing byte vector.
-struct VectorSink {
-  std::vector<uint8_t>* bytes;
-  size_t pos = 0;
-};
-
-VectorSink& SinkOf(SDL_RWops* rw) { return *static_cast<VectorSink*>(rw->hidden.unknown.data1); }
-
-Sint64 SinkSize(SDL_RWops* rw) { return static_cast<Sint64>(SinkOf(rw).bytes->size()); }
-
-Sint64 SinkSeek(SDL_RWops* rw, Sint64 offset, int whence) {
-  VectorSink& sink = SinkOf(rw);
-  Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(sink.pos) : SinkSize(rw);
-  Sint64 to = base + offset;
-  if (to < 0) return SDL_SetError("seek before the start");
-  sink.pos = static_cast<size_t>(to);
-  return to;
+void PutBigEndian(std::vector<uint8_t>& out, uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
 }
 
-size_t SinkRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
-
-size_t SinkWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
-  VectorSink& sink = SinkOf(rw);
-  const size_t n = size * count;
-  if (sink.pos + n > sink.bytes->size()) sink.bytes->resize(sink.pos + n);
-  std::memcpy(sink.bytes->data() + sink.pos, data, n);
-  sink.pos += n;
-  return count;
+// A chunk: length, type, data, and the CRC of type and data.
+void PutChunk(std::vector<uint8_t>& out, const char type[4], const uint8_t* data, size_t size) {
+  PutBigEndian(out, static_cast<uint32_t>(size));
+  const size_t typeAt = out.size();
+  out.insert(out.end(), type, type + 4);
+  if (size) out.insert(out.end(), data, data + size);
+  uLong crc = crc32(0L, out.data() + typeAt, static_cast<uInt>(size + 4));
+  PutBigEndian(out, static_cast<uint32_t>(crc));
 }
 
-int SinkClose(SDL_RWops* rw) {
-  SDL_FreeRW(rw);
-  return 0;
+// Every row with the "Sub" filter (each byte minus the one a pixel to its left):
+// flat areas and gradients, which a game frame is made of, become runs of small
+// numbers that the fastest deflate level packs well, at a fraction of the cost
+// of choosing a filter per row.
+std::vector<uint8_t> FilteredRows(int width, int height, const uint8_t* rgb) {
+  const size_t stride = static_cast<size_t>(width) * 3;
+  std::vector<uint8_t> rows((stride + 1) * static_cast<size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* in = rgb + stride * y;
+    uint8_t* out = &rows[(stride + 1) * y];
+    out[0] = 1;  // Sub
+    std::memcpy(out + 1, in, 3);
+    for (size_t i = 3; i < stride; ++i) out[1 + i] = static_cast<uint8_t>(in[i] - in[i - 3]);
+  }
+  return rows;
 }
 
 }  // namespace
@@ -51,27 +45,24 @@ int SinkClose(SDL_RWops* rw) {
 std::vector<uint8_t> EncodePngRgb(int width, int height, const uint8_t* rgb) {
   std::vector<uint8_t> png;
   if (width <= 0 || height <= 0 || !rgb) return png;
-  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgb), width, height, 24, width * 3,
-                                                            SDL_PIXELFORMAT_RGB24);
-  SDL_RWops* out = SDL_AllocRW();
-  if (!picture || !out) {
-    log::Error("png: cannot prepare a {}x{} picture: {}", width, height, SDL_GetError());
-    if (out) SDL_FreeRW(out);
-    SDL_FreeSurface(picture);
+  std::vector<uint8_t> rows = FilteredRows(width, height, rgb);
+  uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
+  std::vector<uint8_t> packed(packedSize);
+  int status = compress2(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()), Z_BEST_SPEED);
+  if (status != Z_OK) {
+    log::Error("png: cannot compress a {}x{} picture (zlib {})", width, height, status);
     return png;
   }
-  VectorSink sink{&png};
-  out->hidden.unknown.data1 = &sink;
-  out->size = SinkSize;
-  out->seek = SinkSeek;
-  out->read = SinkRead;
-  out->write = SinkWrite;
-  out->close = SinkClose;
-  if (IMG_SavePNG_RW(picture, out, 1) != 0) {
-    log::Error("png: cannot encode a {}x{} picture: {}", width, height, IMG_GetError());
-    png.clear();
-  }
-  SDL_FreeSurface(picture);
+  static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  png.insert(png.end(), kSignature, kSignature + 8);
+  std::vector<uint8_t> header;
+  PutBigEndian(header, static_cast<uint32_t>(width));
+  PutBigEndian(header, static_cast<uint32_t>(height));
+  const uint8_t rest[5] = {8, 2, 0, 0, 0};  // 8 bits, RGB, deflate, standard filters, no interlace
+  header.insert(header.end(), rest, rest + 5);
+  PutChunk(png, "IHDR", header.data(), header.size());
+  PutChunk(png, "IDAT", packed.data(), packedSize);
+  PutChunk(png, "IEND", nullptr, 0);
   return png;
 }
 

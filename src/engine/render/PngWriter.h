@@ -1,6 +1,7 @@
 #pragma once
-// PNG encoding of pictures held in memory (a captured frame), by SDL_image's
-// libpng writer. Rows run from the top of the picture down.
+// PNG encoding of pictures held in memory (a captured frame), written directly
+// with zlib at its fastest level: a capture is encoded while the player waits.
+// Rows run from the top of the picture down.
 #include <cstdint>
 #include <vector>
 

@@ -91,13 +91,17 @@ Renderer::~Renderer() {
 }
 Renderer* Renderer::Current() { return g_current; }
 
-bool Renderer::Init(bool headless, const std::string& title) {
+bool Renderer::Init(bool headless, const std::string& title, bool software) {
   headless_ = headless;
+  software = software && headless;
   if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  // Without this the offscreen window's surface would still be an OpenGL texture.
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     log::Error("video: SDL could not start: {}", SDL_GetError());
     return false;
   }
+  videoStarted_ = true;
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) log::Warn("video: PNG support missing: {}", IMG_GetError());
   Uint32 flags = headless ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -113,6 +117,7 @@ bool Renderer::Init(bool headless, const std::string& title) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   const char* preferred[] = {headless ? "opengl" : nullptr, nullptr};
   for (const char* driver : preferred) {
+    if (software) break;
     if (driver) SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
     if (renderer_) break;
@@ -152,6 +157,8 @@ void Renderer::Shutdown() {
   renderer_ = nullptr;
   if (window_) SDL_DestroyWindow(window_);
   window_ = nullptr;
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  videoStarted_ = false;
 }
 
 TextureId Renderer::LoadTexture(const std::string& path) {
@@ -211,6 +218,10 @@ void Renderer::BeginFrame(Color clear) {
 void Renderer::DrawGeometry(TextureId texture, const Vertex* v, int count, const int* indices, int indexCount,
                             BlendMode blend) {
   if (!renderer_ || count <= 0) return;
+  if (recording_) {
+    recording_->push_back({texture, blend, clips_.empty() ? Rect{} : clips_.back(), {v, v + count},
+                           indices ? std::vector<int>(indices, indices + indexCount) : std::vector<int>{}});
+  }
   SDL_Texture* tex = nullptr;
   if (texture) {
     auto it = textures_.find(texture);
@@ -249,7 +260,46 @@ void Renderer::DrawGeometry(TextureId texture, const Vertex* v, int count, const
   SDL_RenderGeometry(renderer_, tex, g_vertices.data(), count, indices, indexCount);
 }
 
+// An upright rectangle of one colour, as two triangles 0-1-2 and 0-2-3 with the
+// corners in drawing order (lower-left, upper-left, upper-right, lower-right):
+// the software renderer copies those with its fast blitters instead of
+// interpolating every pixel of two triangles.
+bool Renderer::CopyUprightQuad(SDL_Texture* tex, const int* indices, int cornerCount) {
+  if (cornerCount != 6 || !indices || g_vertices.size() != 4) return false;
+  static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  if (!std::equal(indices, indices + 6, kQuad)) return false;
+  const SDL_Vertex* v = g_vertices.data();
+  for (int i = 1; i < 4; ++i)
+    if (std::memcmp(&v[i].color, &v[0].color, sizeof(SDL_Color)) != 0) return false;
+  // Left edge 0-1, top edge 1-2, right edge 2-3, both in position and in texels.
+  if (v[0].position.x != v[1].position.x || v[2].position.x != v[3].position.x || v[1].position.y != v[2].position.y ||
+      v[0].position.y != v[3].position.y)
+    return false;
+  if (v[0].tex_coord.x != v[1].tex_coord.x || v[2].tex_coord.x != v[3].tex_coord.x ||
+      v[1].tex_coord.y != v[2].tex_coord.y || v[0].tex_coord.y != v[3].tex_coord.y)
+    return false;
+  const float x0 = v[1].position.x, y0 = v[1].position.y, x1 = v[3].position.x, y1 = v[3].position.y;
+  float u0 = v[1].tex_coord.x, t0 = v[1].tex_coord.y, u1 = v[3].tex_coord.x, t1 = v[3].tex_coord.y;
+  if (x1 <= x0 || y1 <= y0) return false;  // mirrored: the triangles handle it
+  int flip = SDL_FLIP_NONE;
+  if (u1 < u0) std::swap(u0, u1), flip |= SDL_FLIP_HORIZONTAL;
+  if (t1 < t0) std::swap(t0, t1), flip |= SDL_FLIP_VERTICAL;
+  int texW = 1, texH = 1;
+  SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+  SDL_Rect src{static_cast<int>(std::lround(u0 * texW)), static_cast<int>(std::lround(t0 * texH)),
+               static_cast<int>(std::lround((u1 - u0) * texW)), static_cast<int>(std::lround((t1 - t0) * texH))};
+  if (src.w <= 0 || src.h <= 0) return false;
+  SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+  SDL_SetTextureColorMod(tex, v[0].color.r, v[0].color.g, v[0].color.b);
+  SDL_SetTextureAlphaMod(tex, v[0].color.a);
+  SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  return true;
+}
+
 void Renderer::DrawInSoftwarePieces(SDL_Texture* tex, const int* indices, int cornerCount) {
+  if (CopyUprightQuad(tex, indices, cornerCount)) return;
   int texW = 1, texH = 1;
   SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
   int level = SoftwareSplitLevel(g_vertices.data(), indices, cornerCount, texW, texH);
@@ -283,6 +333,21 @@ void Renderer::DrawQuad(TextureId texture, const Vec2 c[4], const Vec2 uv[4], co
   for (int i = 0; i < 4; ++i) v[i] = {c[i], col[i], uv[i]};
   static const int idx[6] = {0, 1, 2, 0, 2, 3};
   DrawGeometry(texture, v, 4, idx, 6, blend);
+}
+
+void Renderer::ReplayDraws(const std::vector<RecordedDraw>& draws) {
+  std::vector<RecordedDraw>* recording = recording_;
+  recording_ = nullptr;
+  for (const RecordedDraw& d : draws) {
+    clips_.clear();
+    if (d.clip.w > 0) clips_.push_back(d.clip);
+    ApplyClip();
+    DrawGeometry(d.texture, d.vertices.data(), static_cast<int>(d.vertices.size()),
+                 d.indices.empty() ? nullptr : d.indices.data(), static_cast<int>(d.indices.size()), d.blend);
+  }
+  clips_.clear();
+  ApplyClip();
+  recording_ = recording;
 }
 
 void Renderer::PushClip(Rect r) {

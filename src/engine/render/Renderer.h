@@ -34,6 +34,16 @@ struct TextureInfo {
   int width = 0, height = 0;
 };
 
+// One draw as the renderer handed it to SDL, for replaying a frame without the
+// engine around it (the floor a frame's drawing is measured against).
+struct RecordedDraw {
+  TextureId texture = 0;  // 0: plain colour
+  BlendMode blend = BlendMode::Alpha;
+  Rect clip{};            // w <= 0: none
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+};
+
 class Renderer {
  public:
   Renderer();
@@ -41,7 +51,9 @@ class Renderer {
   static Renderer* Current();
 
   // Opens a window (or the offscreen target); false when SDL cannot start.
-  bool Init(bool headless, const std::string& title);
+  // `software` asks for SDL's software renderer (headless only: no OpenGL
+  // driver is loaded, which a one-off frame does not pay back).
+  bool Init(bool headless, const std::string& title, bool software = false);
   void Shutdown();
   bool ready() const { return renderer_ != nullptr; }
   bool headless() const { return headless_; }
@@ -70,6 +82,11 @@ class Renderer {
   // Reads the frame's RGBA pixels (1580*720*4 bytes).
   bool ReadPixels(std::vector<unsigned char>& rgba);
 
+  // While set, every draw is also appended to `into` (nullptr stops).
+  void RecordDraws(std::vector<RecordedDraw>* into) { recording_ = into; }
+  // Draws recorded draws again, straight to SDL, in a frame begun with BeginFrame.
+  void ReplayDraws(const std::vector<RecordedDraw>& draws);
+
   // Window pixel -> design pixel (origin top left), through the letterbox.
   Vec2 WindowToDesign(Vec2 window) const;
   // World units -> design pixels (origin top left, y down).
@@ -87,6 +104,7 @@ class Renderer {
   void ApplyClip();
   // Draws the prepared vertices in pieces small enough for SDL's software rasteriser.
   void DrawInSoftwarePieces(SDL_Texture* tex, const int* indices, int cornerCount);
+  bool CopyUprightQuad(SDL_Texture* tex, const int* indices, int cornerCount);
   Rect Letterbox() const;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -94,12 +112,14 @@ class Renderer {
   SDL_Texture* white_ = nullptr;  // 1x1 white: what plain colour is drawn with
   SDL_Texture* WhiteTexture();
   bool headless_ = false;
+  bool videoStarted_ = false;  // SDL's video subsystem, started by Init
   bool software_ = false;  // SDL's software renderer (no OpenGL)
   std::string backend_;
   std::unordered_map<std::string, TextureId> byPath_;
   std::unordered_map<TextureId, SDL_Texture*> textures_;
   std::unordered_map<TextureId, TextureInfo> info_;
   std::vector<Rect> clips_;
+  std::vector<RecordedDraw>* recording_ = nullptr;
   std::vector<float> scratchXY_;
   std::vector<int> scratchColor_;
   TextureId nextId_ = 1;

@@ -7,6 +7,8 @@
 
 #include "engine/render/Renderer.h"
 
+struct SDL_Surface;
+
 namespace lp {
 
 struct TextImage {
@@ -24,6 +26,12 @@ class TextCache {
   // outline > 0 renders the glyphs' outline ring of that many pixels instead.
   TextImage Render(Renderer& renderer, const std::string& text, int size, int wrapWidth, int outline,
                    int align /*0 left 1 centre 2 right*/);
+  // The ring of an eight-direction outline of the same text: the glyphs shifted
+  // by +-dx, +-dy (pixels) in the eight directions, merged as if drawn one over
+  // another, white. It is the text's size plus dx on each side and dy above and
+  // below; drawn once in the outline colour it stands for eight draws.
+  TextImage RenderOutlineRing(Renderer& renderer, const std::string& text, int size, int wrapWidth, int align, int dx,
+                              int dy);
   // Size the text would have, without a renderer (layout).
   bool Measure(const std::string& text, int size, int& w, int& h);
   // Called once a frame; frees textures unused for `frames` frames.
@@ -32,6 +40,12 @@ class TextCache {
 
  private:
   void* FontFor(int size, int outline);
+  // The rendered glyphs as ABGR8888 pixels (caller frees), or null.
+  SDL_Surface* RasteriseGlyphs(const std::string& text, int size, int wrapWidth, int outline, int align);
+  const std::string& KeyFor(const char* kind, const std::string& text, int size, int wrapWidth, int outline, int align,
+                            int dx = 0, int dy = 0);
+  TextImage* Cached(const std::string& key);
+  TextImage Keep(const std::string& key, TextImage image);
   struct Entry {
     TextImage image;
     long long lastUse = 0;

@@ -108,15 +108,20 @@ void Engine::Shutdown() {
   canvas_ = nullptr;
 }
 
-bool Engine::StartVideo() {
+bool Engine::StartVideo(bool software) {
   if (renderer_ || videoFailed_) return renderer_ != nullptr;
   renderer_ = std::make_unique<Renderer>();
-  if (!renderer_->Init(config_.headless, config_.title)) {
+  if (!renderer_->Init(config_.headless, config_.title, software)) {
     log::Error("engine: no video; running without drawing");
     renderer_.reset();
     videoFailed_ = true;
   }
   return renderer_ != nullptr;
+}
+
+void Engine::StopVideo() {
+  TextCache::Get().Clear(renderer_.get());
+  renderer_.reset();
 }
 
 Renderer* Engine::renderer() {
@@ -171,6 +176,17 @@ void Engine::ShowFatalMessage(const std::string& title, const std::string& text)
   SDL_Window* parent = renderer_ ? renderer_->window() : nullptr;
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), parent) != 0)
     log::Error("engine: cannot show the message window: {}", SDL_GetError());
+}
+
+bool Engine::CaptureFrame(std::vector<unsigned char>& rgba) {
+  if (!config_.openWindow) return false;
+  if (!config_.headless) return renderer_ && renderer_->ReadPixels(rgba);
+  const bool startedHere = !renderer_;
+  if (startedHere && !StartVideo(true)) return false;
+  Render();
+  bool ok = renderer_->ReadPixels(rgba);
+  if (startedHere) StopVideo();
+  return ok;
 }
 
 bool Engine::Screenshot(const std::string& path) {

@@ -10,6 +10,7 @@
 //   Render      draw the canvas (window mode every frame; headless on demand)
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Scene.h"
 
@@ -54,6 +55,8 @@ class Engine {
   Prefs& prefs() { return *prefs_; }
   // The renderer, started on first use in headless mode; null when there is no video.
   Renderer* renderer();
+  // Whether a renderer is running now (renderer() would start one).
+  bool videoRunning() const { return renderer_ != nullptr; }
   // The interface canvas: 1580x720 design pixels, world scale 1/100.
   GameObject* canvas() const { return canvas_; }
   bool headless() const { return config_.headless; }
@@ -68,6 +71,11 @@ class Engine {
   // A reason the game cannot go on, in a window of its own (window mode; a
   // headless run only logs). Returns once the player has closed it.
   void ShowFatalMessage(const std::string& title, const std::string& text);
+  // The frame as the player sees it, RGBA rows from the top: in a window the
+  // frame last shown; headless, a frame drawn now. A headless run that had no
+  // video draws it with the software renderer and stops the video again, so a
+  // rare capture leaves no driver or textures behind.
+  bool CaptureFrame(std::vector<unsigned char>& rgba);
 
  private:
   EngineConfig config_;
@@ -80,7 +88,8 @@ class Engine {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<Prefs> prefs_;
   std::unique_ptr<DrawListCache> drawCache_;
-  bool StartVideo();
+  bool StartVideo(bool software = false);
+  void StopVideo();
   bool videoFailed_ = false;
   GameObject* canvas_ = nullptr;
   bool pointerHeld_ = false;

@@ -11,6 +11,7 @@ Component::~Component() = default;
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  GameObject::HierarchyChanged();
   bool live = object_ && object_->activeInHierarchy();
   if (enabled && live && !enabledCalled_) {
     enabledCalled_ = true;

@@ -25,6 +25,7 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
   bool now = parentActive && activeSelf_ && !destroyed_;
   bool changed = now != activeInHierarchy_;
   activeInHierarchy_ = now;
+  if (changed) HierarchyChanged();
   if (changed && !now) {
     for (auto& c : components_)
       if (c->enabledCalled_) { c->enabledCalled_ = false; c->OnDisable(); }
@@ -59,6 +60,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     scene_->RemoveRoot(this);
   }
   parent_ = newParent;
+  HierarchyChanged();
   if (newParent) {
     newParent->children_.push_back(self);
   } else if (scene) {
@@ -97,6 +99,7 @@ void GameObject::SetSiblingIndex(int index) {
   list->erase(list->begin() + cur);
   index = std::clamp(index, 0, static_cast<int>(list->size()));
   list->insert(list->begin() + index, self);
+  if (index != cur) HierarchyChanged();
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -170,6 +173,7 @@ Vec3 GameObject::localPosition() const {
 
 void GameObject::SetLocalPosition(Vec3 p) {
   anchored_ = p.xy() - AnchorReference();
+  if (z_ != p.z) HierarchyChanged();  // z orders the drawing among siblings
   z_ = p.z;
 }
 
@@ -276,6 +280,7 @@ void GameObject::AttachComponent(std::shared_ptr<Component> c) {
   c->object_ = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  HierarchyChanged();
   raw->Awake();
   if (activeInHierarchy_ && raw->enabled_ && !raw->enabledCalled_) {
     raw->enabledCalled_ = true;
@@ -304,6 +309,7 @@ void GameObject::DestroyNow() {
   Ptr keep = shared_from_this();
   bool wasActive = activeInHierarchy_;
   destroyed_ = true;
+  HierarchyChanged();
   if (wasActive) RefreshActiveInHierarchy(false);
   auto kids = children_;
   for (auto& ch : kids) ch->DestroyNow();

@@ -167,6 +167,14 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   static void Destroy(GameObject* object);
   bool destroyed() const { return destroyed_; }
 
+  // Counts the changes that reshape what is updated, drawn and hit: objects
+  // coming, going, moving in the tree or between siblings, turning active or
+  // inactive, changing z, and components coming or being switched on or off.
+  // Lists made from the tree keep the count they were made at and are made
+  // again when it has moved (any object of any scene moves it).
+  static unsigned long long HierarchyVersion() { return hierarchyVersion_; }
+  static void HierarchyChanged() { ++hierarchyVersion_; }
+
  private:
   friend class Scene;
   explicit GameObject(std::string name);
@@ -178,6 +186,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Vec2 ParentSize() const;
   Vec2 ParentPivotOffset() const;
 
+  static inline unsigned long long hierarchyVersion_ = 0;
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;

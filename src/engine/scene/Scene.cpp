@@ -72,12 +72,14 @@ GameObject* Scene::Adopt(GameObject::Ptr object, GameObject* parent) {
 void Scene::AddRoot(GameObject::Ptr object) {
   object->SetSceneRecursive(this);
   roots_.push_back(object);
+  GameObject::HierarchyChanged();
   object->RefreshActiveInHierarchy(true);
 }
 
 void Scene::RemoveRoot(GameObject* object) {
   roots_.erase(std::remove_if(roots_.begin(), roots_.end(), [object](auto& r) { return r.get() == object; }),
                roots_.end());
+  GameObject::HierarchyChanged();
 }
 
 GameObject* Scene::FindByName(std::string_view name) const { return FindByNameIn(roots_, name); }
@@ -120,9 +122,17 @@ void Scene::QueueDestroy(GameObject::Ptr object) {
     destroyQueue_.push_back(std::move(object));
 }
 
-void Scene::UpdateComponents(float dt, bool late) {
+void Scene::RefreshUpdateList() {
+  // The list is kept while the tree stays as it is; most frames change nothing in it.
+  if (updateListVersion_ == GameObject::HierarchyVersion() && updateListValid_) return;
   updateList_.clear();
   for (size_t i = 0; i < roots_.size(); ++i) Gather(roots_[i].get(), updateList_);
+  updateListVersion_ = GameObject::HierarchyVersion();
+  updateListValid_ = true;
+}
+
+void Scene::UpdateComponents(float dt, bool late) {
+  RefreshUpdateList();
   for (Component* c : updateList_) {
     // A callback earlier in the frame may have switched this one off.
     if (!c->enabled() || !c->gameObject() || !c->gameObject()->activeInHierarchy()) continue;

@@ -76,6 +76,7 @@ class Scene {
   void AddRoot(GameObject::Ptr object);
   void RemoveRoot(GameObject* object);
   void UpdateComponents(float dt, bool late);
+  void RefreshUpdateList();
   void RunDueInvokes();
 
   struct PendingInvoke {
@@ -89,7 +90,11 @@ class Scene {
   std::vector<std::function<void()>> endOfFrame_;
   std::vector<PendingInvoke> invokes_;
   std::vector<GameObject::Ptr> destroyQueue_;
-  std::vector<Component*> updateList_;  // reused every frame
+  // The enabled components of active objects in tree order, as the tree was at
+  // updateListVersion_ (see GameObject::HierarchyVersion).
+  std::vector<Component*> updateList_;
+  unsigned long long updateListVersion_ = 0;
+  bool updateListValid_ = false;
   std::function<void()> inputDispatch_;
   Time time_;
   long long invokeSeq_ = 0;

@@ -48,6 +48,11 @@ std::vector<std::string> SplitCharacters(const std::string& s) {
 
 }  // namespace
 
+// Whole pixels, as the ring is made of pixel-shifted copies; a negative distance outlines alike.
+Vec2 Text::OutlineShift() const {
+  return {std::round(std::fabs(outlineDistance.x)), std::round(std::fabs(outlineDistance.y))};
+}
+
 void Text::Draw(UIDrawContext& ctx) const {
   if (text.empty() || EffectiveColor().a <= 0) return;
   if (circleRadius != 0) DrawCircle(ctx);
@@ -74,9 +79,10 @@ void Text::DrawBlock(UIDrawContext& ctx) const {
   if (outline) {
     Color oc = outlineColor;
     oc.a *= c.a;
-    for (int i = -1; i <= 1; ++i)
-      for (int j = -1; j <= 1; ++j)
-        if (i || j) Blit(ctx, img, m, {x + i * outlineDistance.x, y + j * outlineDistance.y}, oc, oc, 0.5f);
+    Vec2 d = OutlineShift();
+    TextImage ring = cache.RenderOutlineRing(ctx.renderer(), text, size, wrapWidth, AlignCode(hAlign),
+                                             static_cast<int>(d.x), static_cast<int>(d.y));
+    Blit(ctx, ring, m, {x - d.x, y - d.y}, oc, oc, 0.5f);
   }
   Color top = gradient ? topColor * Color(1, 1, 1, c.a) : c;
   Color bottom = gradient ? bottomColor * Color(1, 1, 1, c.a) : c;
@@ -99,9 +105,10 @@ void Text::DrawCircle(UIDrawContext& ctx) const {
     if (outline) {
       Color oc = outlineColor;
       oc.a *= c.a;
-      for (int di = -1; di <= 1; ++di)
-        for (int dj = -1; dj <= 1; ++dj)
-          if (di || dj) Blit(ctx, img, place, origin + Vec2{di * outlineDistance.x, dj * outlineDistance.y}, oc, oc, 0.5f);
+      Vec2 d = OutlineShift();
+      TextImage ring = TextCache::Get().RenderOutlineRing(ctx.renderer(), chars[i], fontSize, 0, 1,
+                                                          static_cast<int>(d.x), static_cast<int>(d.y));
+      Blit(ctx, ring, place, origin - d, oc, oc, 0.5f);
     }
     Blit(ctx, img, place, origin, gradient ? topColor : c, gradient ? bottomColor : c, gradientCenter);
   }

@@ -21,7 +21,8 @@ class Text : public Graphic {
   bool bestFit = true;       // shrink (down to minSize) until the text fits the rectangle
   int minSize = 10;
 
-  // Outline: eight copies shifted by +-distance in outlineColor, beneath the glyphs.
+  // Outline: eight copies shifted by +-distance in outlineColor, beneath the glyphs
+  // (made once into one picture of the ring and drawn in one go).
   bool outline = false;
   Color outlineColor = Color::Black();
   Vec2 outlineDistance{2, 2};
@@ -40,6 +41,7 @@ class Text : public Graphic {
 
  private:
   void DrawBlock(UIDrawContext& ctx) const;
+  Vec2 OutlineShift() const;
   void DrawCircle(UIDrawContext& ctx) const;
 };
 

@@ -24,6 +24,7 @@ struct DrawScratch {
   std::vector<int> clipChain;
   std::vector<SpriteQuad> quads;
   std::vector<size_t> quadOrder;
+  std::vector<Vertex> vertices;  // what a graphic hands the renderer
 };
 
 DrawScratch& Scratch() {
@@ -37,7 +38,7 @@ struct Walker {
   std::vector<std::pair<const GameObject*, int>>& deferred;
   std::vector<ZChild>& zChildren;
 
-  void Visit(const GameObject* o, int clip, float alpha, bool blocked, bool isRoot) {
+  void Visit(const GameObject* o, int clip, float alpha, int group, bool isRoot) {
     if (!o->activeInHierarchy()) return;
     if (!isRoot) {
       if (auto* canvas = o->GetComponent<Canvas>(); canvas && canvas->isActiveAndEnabled() && canvas->overrideSorting) {
@@ -45,16 +46,18 @@ struct Walker {
         return;
       }
     }
-    if (auto* group = o->GetComponent<CanvasGroup>(); group && group->enabled()) {
-      alpha *= group->alpha;
-      blocked = blocked || !group->blocksRaycasts;
+    if (auto* g = o->GetComponent<CanvasGroup>(); g && g->enabled()) {
+      alpha *= g->alpha;
+      out.groups.push_back(g);
+      out.groupParent.push_back(group);
+      group = static_cast<int>(out.groups.size()) - 1;
     }
     for (auto& c : o->components()) {
       if (!c->enabled()) continue;
       if (auto* g = dynamic_cast<const Graphic*>(c.get())) {
-        out.entries.push_back({g, nullptr, o, clip, alpha, blocked});
+        out.entries.push_back({g, nullptr, o, clip, group, alpha});
       } else if (auto* q = dynamic_cast<const QuadSource*>(c.get())) {
-        out.entries.push_back({nullptr, q, o, clip, alpha, true});
+        out.entries.push_back({nullptr, q, o, clip, group, alpha});
       }
     }
     if (o->GetComponent<RectMask2D>()) {
@@ -67,7 +70,7 @@ struct Walker {
     for (auto& k : kids)
       if (k->localPosition().z != 0) { anyZ = true; break; }
     if (!anyZ) {
-      for (auto& k : kids) Visit(k.get(), clip, alpha, blocked, false);
+      for (auto& k : kids) Visit(k.get(), clip, alpha, group, false);
       return;
     }
     // Lower z comes nearer the viewer, so it draws later. Deeper levels append
@@ -79,7 +82,7 @@ struct Walker {
       return a.z != b.z ? a.z > b.z : a.index < b.index;
     });
     const size_t end = zChildren.size();
-    for (size_t i = first; i < end; ++i) Visit(zChildren[i].object, clip, alpha, blocked, false);
+    for (size_t i = first; i < end; ++i) Visit(zChildren[i].object, clip, alpha, group, false);
     zChildren.resize(first);
   }
 };
@@ -89,6 +92,13 @@ float EnclosingAlpha(const GameObject* o) {
   for (const GameObject* p = o->parent(); p; p = p->parent())
     if (auto* g = p->GetComponent<CanvasGroup>(); g && g->enabled()) a *= g->alpha;
   return a;
+}
+
+// A group on the way that blocks raycasts hides everything beneath it from hits.
+bool RaycastsBlocked(const DrawList& list, int group) {
+  for (int g = group; g >= 0; g = list.groupParent[g])
+    if (!list.groups[g]->blocksRaycasts) return true;
+  return false;
 }
 
 bool InsideClips(const DrawList& list, int clip, Vec2 world) {
@@ -117,19 +127,19 @@ void CollectDrawList(const GameObject* root, DrawList& out) {
   scratch.deferred.clear();
   scratch.zChildren.clear();
   Walker w{out, scratch.deferred, scratch.zChildren};
-  w.Visit(root, -1, EnclosingAlpha(root), false, true);
+  w.Visit(root, -1, EnclosingAlpha(root), -1, true);
   // Sorting canvases, by order; each may contain more.
   for (size_t i = 0; i < w.deferred.size(); ++i) {
     std::stable_sort(w.deferred.begin() + static_cast<long>(i), w.deferred.end(),
                      [](auto& a, auto& b) { return a.second < b.second; });
     const GameObject* sub = w.deferred[i].first;
-    w.Visit(sub, -1, EnclosingAlpha(sub), false, true);
+    w.Visit(sub, -1, EnclosingAlpha(sub), -1, true);
   }
 }
 
 GameObject* RaycastDrawList(const DrawList& list, Vec2 world) {
   for (auto it = list.entries.rbegin(); it != list.entries.rend(); ++it) {
-    if (!it->graphic || it->raycastBlocked || !it->graphic->raycastTarget) continue;
+    if (!it->graphic || !it->graphic->raycastTarget || RaycastsBlocked(list, it->group)) continue;
     if (!InsideClips(list, it->clip, world)) continue;
     if (it->graphic->HitTest(world)) return const_cast<GameObject*>(it->object);
   }
@@ -172,10 +182,10 @@ void UIDrawContext::DrawSprite(const Sprite* sprite, bool gray, const Vec2 corne
 
 void DrawCanvas(const GameObject* root, Renderer& renderer, DrawList& list) {
   CollectDrawList(root, list);
-  UIDrawContext ctx(renderer);
+  DrawScratch& scratch = Scratch();
+  UIDrawContext ctx(renderer, scratch.vertices);
   int activeClip = -1;
   int pushed = 0;  // clip rectangles on the renderer's stack
-  DrawScratch& scratch = Scratch();
   std::vector<SpriteQuad>& quads = scratch.quads;
   std::vector<size_t>& quadOrder = scratch.quadOrder;
   for (auto& e : list.entries) {

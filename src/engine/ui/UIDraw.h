@@ -14,20 +14,34 @@ class GameObject;
 class Graphic;
 struct Sprite;
 
+class CanvasGroup;
+
 struct DrawEntry {
   const Graphic* graphic = nullptr;       // or
   const QuadSource* quads = nullptr;
   const GameObject* object = nullptr;
   int clip = -1;                          // index into the clip list, -1 none
+  int group = -1;                         // innermost enabled CanvasGroup, -1 none
   float alpha = 1;                        // CanvasGroup alpha
-  bool raycastBlocked = false;            // a CanvasGroup blocks hits beneath
 };
 
+// What a canvas draws, in order. Hit tests read the live state of what it
+// points to (transforms, raycast flags, groups' blocksRaycasts), so one list
+// serves as long as the tree keeps the shape it was collected from
+// (GameObject::HierarchyVersion).
 struct DrawList {
   std::vector<DrawEntry> entries;
   std::vector<const GameObject*> clipMasks;  // the RectMask2D objects
   std::vector<int> clipParent;               // enclosing clip of each, -1 none
-  void Clear() { entries.clear(); clipMasks.clear(); clipParent.clear(); }
+  std::vector<const CanvasGroup*> groups;    // the enabled CanvasGroups on the way
+  std::vector<int> groupParent;              // enclosing group of each, -1 none
+  void Clear() {
+    entries.clear();
+    clipMasks.clear();
+    clipParent.clear();
+    groups.clear();
+    groupParent.clear();
+  }
 };
 
 // Fills `out` for the canvas rooted at `root` (active objects only).
@@ -38,7 +52,9 @@ GameObject* RaycastDrawList(const DrawList& list, Vec2 world);
 // What a graphic uses to draw itself.
 class UIDrawContext {
  public:
-  explicit UIDrawContext(Renderer& r) : renderer_(r) {}
+  explicit UIDrawContext(Renderer& r) : renderer_(r), scratch_(ownScratch_) {}
+  // Builds its vertices in `scratch`, a buffer kept from frame to frame.
+  UIDrawContext(Renderer& r, std::vector<Vertex>& scratch) : renderer_(r), scratch_(scratch) {}
   Renderer& renderer() { return renderer_; }
   float alpha = 1;
   // A sprite (or plain colour when sprite is null) mapped onto a world quad;
@@ -52,7 +68,8 @@ class UIDrawContext {
 
  private:
   Renderer& renderer_;
-  std::vector<Vertex> scratch_;
+  std::vector<Vertex> ownScratch_;
+  std::vector<Vertex>& scratch_;
 };
 
 // Draws a canvas tree into the renderer.

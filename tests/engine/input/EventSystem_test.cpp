@@ -166,5 +166,53 @@ TEST_F(EventSystemTest, BackKeyNamesAndSingleTouch) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "A:down"), 1);
 }
 
+
+// Shows a cover over the screen when pressed, as a popup opened on a press does.
+struct OpensCover : Component {
+  GameObject* cover = nullptr;
+  unsigned PointerHandlers() const override { return kHandlesDown; }
+  void OnPointerDown(PointerEvent&) override { cover->SetActive(true); }
+};
+
+TEST_F(EventSystemTest, EventsOfOneFrameSeeWhatEarlierEventsChangedInTheTree) {
+  GameObject* button = Box("Button", 400, 300, {200, 200});
+  button->AddComponent<Probe>(&log);
+  GameObject* cover = Box("Cover", 790, 360, {1580, 720});
+  cover->AddComponent<Probe>(&log);
+  cover->SetActive(false);
+  GameObject* opener = Box("Opener", 1200, 300, {100, 100});
+  opener->AddComponent<OpensCover>()->cover = cover;
+  EXPECT_EQ(events.ObjectUnder({400, 300}), button);
+  // Press the opener and tap where the button was, all before one frame.
+  events.PointerDown({1200, 300});
+  events.PointerUp({1200, 300});
+  events.PointerDown({400, 300});
+  events.PointerUp({400, 300});
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"Cover:down", "Cover:up", "Cover:click"}));
+  // Between frames too: the cover drawn nearer the viewer (lower z) than a new sibling, then behind it.
+  cover->SetActive(false);
+  EXPECT_EQ(events.ObjectUnder({400, 300}), button);
+  button->SetAsLastSibling();
+  cover->SetActive(true);
+  EXPECT_EQ(events.ObjectUnder({400, 300}), button);
+  button->SetLocalPosition({400 - 790, 360 - 300, 5});
+  EXPECT_EQ(events.ObjectUnder({400, 300}), cover);
+}
+
+TEST_F(EventSystemTest, AGroupThatStopsBlockingRaycastsLetsHitsThroughAtOnce) {
+  GameObject* back = Box("Back", 400, 300, {300, 300});
+  GameObject* panel = Box("Panel", 400, 300, {300, 300});
+  auto* group = panel->AddComponent<CanvasGroup>();
+  EXPECT_EQ(events.ObjectUnder({400, 300}), panel);
+  group->blocksRaycasts = false;
+  EXPECT_EQ(events.ObjectUnder({400, 300}), back);
+  group->blocksRaycasts = true;
+  EXPECT_EQ(events.ObjectUnder({400, 300}), panel);
+  group->SetEnabled(false);
+  group->blocksRaycasts = false;
+  EXPECT_EQ(events.ObjectUnder({400, 300}), panel) << "a disabled group blocks nothing";
+}
+
 }  // namespace
 }  // namespace lp

@@ -132,5 +132,46 @@ TEST(SceneTest, AnErrorInOneComponentIsLoggedAndTheFrameGoesOn) {
   log::SilenceStderr(false);
   EXPECT_EQ(counter->updates, 2);
 }
+
+// Writes its object's name into a shared log each update.
+struct NameLogger : Component {
+  std::vector<std::string>* log;
+  explicit NameLogger(std::vector<std::string>* l) : log(l) {}
+  void Update(float) override { log->push_back(gameObject()->name()); }
+};
+
+TEST(SceneTest, UpdatesFollowTheTreeAsItChangesBetweenFrames) {
+  std::vector<std::string> log;
+  Scene scene;
+  GameObject* root = scene.CreateObject("Root");
+  GameObject* a = scene.CreateObject("A", root);
+  GameObject* b = scene.CreateObject("B", root);
+  GameObject* c = scene.CreateObject("C", b);
+  for (GameObject* o : {a, b, c}) o->AddComponent<NameLogger>(&log);
+  auto step = [&] {
+    log.clear();
+    scene.Step(1 / 60.f);
+    return log;
+  };
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(step(), (Names{"A", "B", "C"}));
+  EXPECT_EQ(step(), (Names{"A", "B", "C"}));
+  b->SetAsFirstSibling();
+  EXPECT_EQ(step(), (Names{"B", "C", "A"}));
+  b->SetActive(false);
+  EXPECT_EQ(step(), (Names{"A"}));
+  c->SetParent(a);
+  EXPECT_EQ(step(), (Names{"A", "C"}));
+  b->SetActive(true);
+  a->GetComponent<NameLogger>()->SetEnabled(false);
+  EXPECT_EQ(step(), (Names{"B", "C"}));
+  GameObject* d = scene.CreateObject("D", b);
+  d->AddComponent<NameLogger>(&log);
+  EXPECT_EQ(step(), (Names{"B", "D", "C"}));
+  GameObject::Destroy(b);
+  EXPECT_EQ(step(), (Names{"B", "D", "C"})) << "destroyed at the end of the frame";
+  EXPECT_EQ(step(), (Names{"C"}));
+}
+
 }  // namespace
 }  // namespace lp

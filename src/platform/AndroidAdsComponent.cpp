@@ -5,7 +5,7 @@
 #include "platform/AdsTypes.h"
 #include "platform/ChinaBannerControl.h"
 #include "platform/HostBridge.h"
-#include "shell/Game.h"
+#include "game/Game.h"
 #include "shell/GameConst.h"
 #include "shell/Log.h"
 

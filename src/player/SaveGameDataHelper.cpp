@@ -8,7 +8,7 @@
 #include "player/SaveDataType.h"
 #include "player/SaveEncoding.h"
 #include "player/UserBagcomponent.h"
-#include "shell/Game.h"
+#include "game/Game.h"
 #include "shell/Log.h"
 
 namespace lp {

@@ -25,7 +25,7 @@
 #include "restaurant/PersonClient.h"
 #include "restaurant/PersonClientControl.h"
 #include "restaurant/PersonPool.h"
-#include "shell/Game.h"
+#include "game/Game.h"
 #include "shell/GameConst.h"
 #include "shell/EffectComponent.h"
 #include "shell/GameError.h"

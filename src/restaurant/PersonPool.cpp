@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "restaurant/PersonClient.h"
-#include "shell/Game.h"
+#include "game/Game.h"
 #include "shell/Log.h"
 
 namespace lp {

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "platform/AndroidAdsComponent.h"
 #include "player/UserBagcomponent.h"
-#include "restaurant/StepViewProtocol.h"
+#include "cooking/StepViewProtocol.h"
 #include "shell/GameConst.h"
 #include "shell/GameError.h"
 #include "shell/LoadingViewComponent.h"

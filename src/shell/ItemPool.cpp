@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
-#include "shell/Game.h"
+#include "game/Game.h"
 #include "shell/LoadObjectHelper.h"
 #include "shell/Log.h"
 

@@ -3,7 +3,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "shell/Game.h"
+#include "game/Game.h"
 #include "shell/GameError.h"
 #include "shell/Log.h"
 

@@ -4,7 +4,7 @@
 #include "engine/resources/Sprites.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "shell/Game.h"
+#include "game/Game.h"
 #include "shell/GameConst.h"
 #include "shell/Log.h"
 

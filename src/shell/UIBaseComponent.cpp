@@ -1,7 +1,7 @@
 #include "shell/UIBaseComponent.h"
 
 #include "engine/scene/GameObject.h"
-#include "shell/Game.h"
+#include "game/Game.h"
 #include "shell/LanguageComponent.h"
 #include "shell/Log.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
-#include "shell/Game.h"
+#include "game/Game.h"
 #include "shell/GameError.h"
 #include "shell/Log.h"
 #include "shell/UIType.h"

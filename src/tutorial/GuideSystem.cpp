@@ -3,7 +3,7 @@
 #include "data/ReadExcelHelper.h"
 #include "engine/prefs/Prefs.h"
 #include "player/SaveGameDataHelper.h"
-#include "shell/Game.h"
+#include "game/Game.h"
 #include "shell/GameConst.h"
 #include "shell/Log.h"
 #include "shell/UIComponent.h"

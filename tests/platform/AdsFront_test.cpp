@@ -5,7 +5,7 @@
 #include "platform/AndroidAdsComponent.h"
 #include "platform/ChinaBannerControl.h"
 #include "platform/DesktopHost.h"
-#include "shell/Game.h"
+#include "game/Game.h"
 #include "shell/GameConst.h"
 #include "support/TestSupport.h"
 #include "PlatformFixture.h"

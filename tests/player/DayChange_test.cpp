@@ -10,7 +10,7 @@
 #include "player/PlayerGame.h"
 #include "player/SystemTimeHelper.h"
 #include "player/TimeServer.h"
-#include "shell/Game.h"
+#include "game/Game.h"
 
 namespace lp {
 namespace {

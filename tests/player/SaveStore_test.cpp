@@ -8,7 +8,7 @@
 #include "player/PlayerGame.h"
 #include "player/ReadGameDataHelper.h"
 #include "player/UserBagcomponent.h"
-#include "shell/Game.h"
+#include "game/Game.h"
 #include "shell/GameConst.h"
 #include "shell/UIComponent.h"
 #include "shell/UIType.h"

@@ -15,7 +15,7 @@
 #include "restaurant/MainViewComponnent.h"
 #include "restaurant/PersonClient.h"
 #include "restaurant/PersonClientControl.h"
-#include "shell/Game.h"
+#include "game/Game.h"
 #include "shell/UIComponent.h"
 #include "shell/UIType.h"
 #include "support/GameFixture.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "meta/GoldControlComponent.h"
-#include "shell/Game.h"
+#include "game/Game.h"
 #include "shell/GameConst.h"
 
 namespace lp {

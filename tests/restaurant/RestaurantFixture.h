@@ -11,7 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "player/UserBagcomponent.h"
-#include "restaurant/StepViewProtocol.h"
+#include "cooking/StepViewProtocol.h"
 #include "shell/Tips_PopupComponent.h"
 #include "shell/UIComponent.h"
 #include "shell/UIData.h"

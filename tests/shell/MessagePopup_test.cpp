@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/DesktopHost.h"
-#include "shell/Game.h"
+#include "game/Game.h"
 #include "shell/LanguageComponent.h"
 #include "shell/LoadingViewComponent.h"
 #include "shell/ShellTestViews.h"

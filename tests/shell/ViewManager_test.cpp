@@ -7,7 +7,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
 #include "platform/DesktopHost.h"
-#include "shell/Game.h"
+#include "game/Game.h"
 #include "shell/GameConst.h"
 #include "shell/LoadingViewComponent.h"
 #include "shell/Tips_PopupComponent.h"

@@ -28,7 +28,7 @@
 #include "restaurant/MenuViewComponent.h"
 #include "restaurant/PersonClient.h"
 #include "restaurant/PersonClientControl.h"
-#include "restaurant/StepViewProtocol.h"
+#include "cooking/StepViewProtocol.h"
 #include "shell/GameConst.h"
 #include "shell/UIComponent.h"
 #include "shell/Tips_PopupComponent.h"

@@ -17,7 +17,7 @@
 #include "data/FoodData.h"
 #include "data/StepData.h"
 #include "engine/core/Math.h"
-#include "restaurant/StepViewProtocol.h"
+#include "cooking/StepViewProtocol.h"
 
 namespace lp {
 

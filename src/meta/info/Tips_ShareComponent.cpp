@@ -7,7 +7,7 @@
 #include "meta/info/CapturePreview.h"
 #include "platform/AndroidAdsComponent.h"
 #include "player/UserBagcomponent.h"
-#include "shell/Game.h"
+#include "game/Game.h"
 #include "shell/GameConst.h"
 #include "shell/Log.h"
 #include "shell/SoundSystem.h"

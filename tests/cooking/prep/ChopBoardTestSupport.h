@@ -17,7 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "restaurant/StepViewProtocol.h"
+#include "cooking/StepViewProtocol.h"
 #include "shell/LoadingViewComponent.h"
 #include "shell/UIComponent.h"
 #include "shell/UIType.h"

@@ -7,7 +7,7 @@
 #include "meta/info/Tips_AppraiseComponent.h"
 #include "meta/info/InfoFixture.h"
 #include "player/SaveDataType.h"
-#include "shell/Game.h"
+#include "game/Game.h"
 #include "shell/GameConst.h"
 #include "shell/LoadingViewComponent.h"
 

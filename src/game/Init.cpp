@@ -1,8 +1,8 @@
-#include "shell/Init.h"
+#include "game/Init.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "shell/Game.h"
+#include "game/Game.h"
 #include "shell/GameConst.h"
 
 namespace lp {

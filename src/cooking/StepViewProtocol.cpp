@@ -1,4 +1,4 @@
-#include "restaurant/StepViewProtocol.h"
+#include "cooking/StepViewProtocol.h"
 
 #include <map>
 

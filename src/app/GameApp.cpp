@@ -14,6 +14,7 @@
 #include "app/MediaDemo.h"
 #include "app/ScriptRunner.h"
 #include "app/ViewShots.h"
+#include "cooking/StationComponents.h"
 #include "cooking/toolkit/ToolkitComponents.h"
 #include "data/ReadExcelHelper.h"
 #include "engine/core/Log.h"
@@ -79,6 +80,7 @@ bool GameApp::Start() {
   RegisterGameViews();
   RegisterShellComponents();
   RegisterToolkitComponents();
+  RegisterStationComponents();
   GameConst::Reset();
   LoadingViewComponent::OnHidle = false;  // the back key waits for the first overlay to close
   GameConst::ScreenWidth = static_cast<int>(kDesignWidth);

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "cooking/toolkit/DropFoodItem.h"
-#include "cooking/toolkit/ToolkitPool.h"
 #include "cooking/toolkit/TweenEffect.h"
 #include "data/RandomHelper.h"
 #include "data/ReadExcelHelper.h"
@@ -27,6 +26,7 @@
 #include "restaurant/PersonPool.h"
 #include "game/Game.h"
 #include "shell/GameConst.h"
+#include "shell/ItemPool.h"
 #include "shell/EffectComponent.h"
 #include "shell/GameError.h"
 #include "shell/LanguageComponent.h"
@@ -552,7 +552,7 @@ void MainViewComponnent::OnEattingPutDownPlateTween(int goldCount, int seat) {
 }
 
 void MainViewComponnent::StartGoldFlight(int goldCount, int seat) {
-  GameObject* group = ToolkitPool::GetNewItem(UIItemType::GoldGroup);
+  GameObject* group = ItemPool::TryGetNewItem(UIItemType::GoldGroup);
   auto* flight = group ? group->GetComponent<GoldControlComponent>() : nullptr;
   GameObject* anchor = goldParentTrans_Array[seat];
   if (!flight || !anchor || !txt_Currency) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "cooking/StepViewBase.h"
 #include "data/IdList.h"
 #include "data/ReadExcelHelper.h"
 #include "engine/scene/GameObject.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "platform/AndroidAdsComponent.h"
 #include "player/UserBagcomponent.h"
-#include "cooking/StepViewProtocol.h"
 #include "shell/GameConst.h"
 #include "shell/GameError.h"
 #include "shell/LoadingViewComponent.h"
@@ -52,6 +52,8 @@ std::vector<StepMoveItem*> FindRow(GameObject* center, int count) {
 }  // namespace
 
 void StepMoveComponent::InitViewInfo() {
+  // A finished step view hands back by this name (it knows no sequencer class).
+  RegisterMethod("StepMoveNext", [this] { StepMoveNext(); });
   UIBaseComponent::InitViewInfo();
   img_Food = ChildComponent<Image>("FoodTitle_Img/Food_Img");
   txt_CookFoodName = ChildComponent<Text>("txt_CookFoodName");
@@ -272,6 +274,7 @@ void StepMoveComponent::MoveNext() {
   const uint32_t serial = dishSerial_;
   auto advance = [this, serial] {
     if (serial != dishSerial_) return;  // a new dish started meanwhile
+    if (!InShow()) return;              // the player left the dish with the back key
     ++cuurenStepMoveIndex_;
     if (cuurenStepMoveIndex_ >= static_cast<int32_t>(stepList_.size())) {
       OnFinsh();

@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/Game.h"
+#include "shell/GameError.h"
 #include "shell/LoadObjectHelper.h"
 #include "shell/Log.h"
 
@@ -25,6 +26,15 @@ bool ItemPool::IsLent(const GameObject* obj) {
 
 bool ItemPool::IsFree(const GameObject* obj) {
   return obj && Game::Scene && !obj->activeSelf() && obj->parent() == Game::Scene && !IsLent(obj);
+}
+
+GameObject* ItemPool::TryGetNewItem(const std::string& path) {
+  try {
+    return GetNewItem(path);
+  } catch (const GameError& e) {
+    Log::LogErr(e.what());
+    return nullptr;
+  }
 }
 
 GameObject* ItemPool::GetNewItem(const std::string& path) {

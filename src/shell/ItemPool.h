@@ -23,6 +23,9 @@ struct ItemPool {
   // one when none is free. Returned hidden and under the scene root: the caller
   // places and shows it. A path without a prefab is a GameError.
   static GameObject* GetNewItem(const std::string& path);
+  // The same, but a path without a prefab answers nullptr (logged) instead, for
+  // callers that have a safe way on without the item.
+  static GameObject* TryGetNewItem(const std::string& path);
   // Gives an instance back: hidden, local position zero, under the scene root.
   static void InputPool(GameObject* obj);
   static void InputPool(const std::vector<GameObject*>* list);

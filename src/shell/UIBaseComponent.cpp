@@ -27,10 +27,4 @@ void UIBaseComponent::OnClose() {
   inShow_ = false;
 }
 
-GameObject* UIBaseComponent::Child(const std::string& path) const {
-  GameObject* o = gameObject()->Find(path);
-  if (!o) Log::LogErr(fmt::format("{} 找不到子物体 {}", gameObject()->name(), path));
-  return o;
-}
-
 }  // namespace lp

@@ -27,14 +27,6 @@ class UIBaseComponent : public Component {
   // counter so that its periodic checks stop while a hint is up).
   void MarkNotShown() { inShow_ = false; }
 
- protected:
-  // The child at `path` under the view; logs when missing.
-  GameObject* Child(const std::string& path) const;
-  template <typename T>
-  T* ChildComponent(const std::string& path) const {
-    GameObject* o = Child(path);
-    return o ? o->GetComponent<T>() : nullptr;
-  }
 
  private:
   bool inShow_ = false;

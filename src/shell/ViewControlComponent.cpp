@@ -125,14 +125,24 @@ void ViewControlComponent::ConfirmBack() {
   UIComponent::Instan->Close(currentView, true);
   showView = GetPopViewName();
   if (showView.empty()) return;
-  if (showView == UIType::StepMoveView) {
-    // The dish in progress is abandoned.
-    RemoveView(UIType::StepMoveView);
-    RemoveView(UIType::MenuView);
-    UIComponent::Instan->ShowByKey(UIType::MainView);
+  if (DishInProgress(currentView) || DishInProgress(showView)) {
+    LeaveDish();
     return;
   }
   UIComponent::Instan->ShowByKey(showView);
+}
+
+// The dish in progress is given up: whatever of it is still stacked (a finished
+// step view under the sequencer's card, the card, the menu it came from) goes,
+// and the counter shows, as when the player leaves by a step view's own button.
+void ViewControlComponent::LeaveDish() {
+  for (const std::string& key : UIType::StepViewList())
+    if (UIComponent::Instan->IsShown(key)) UIComponent::Instan->Close(key, true);
+  if (UIComponent::Instan->IsShown(UIType::StepMoveView)) UIComponent::Instan->Close(UIType::StepMoveView, true);
+  OnCookFinsh();
+  for (const std::string& key : {UIType::StepMoveView, UIType::MenuView})
+    viewNameStack.erase(std::remove(viewNameStack.begin(), viewNameStack.end(), key), viewNameStack.end());
+  UIComponent::Instan->ShowByKey(UIType::MainView);
 }
 
 }  // namespace lp

@@ -32,6 +32,7 @@ class ViewControlComponent : public Component {
   bool PopupShown() const;
   void OnBackKey();
   void ConfirmBack();
+  void LeaveDish();
   // Closes the back key's question once its view is no longer the one on top.
   void CloseConfirmationOfAViewGone();
   std::string confirmingFor_;  // the view the open question is about ("" when none)

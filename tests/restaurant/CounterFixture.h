@@ -26,12 +26,7 @@ namespace lp::test {
 class CounterFixture : public GameFixture {
  protected:
   // The desktop host answers "no tutorial": the tutorial has its own tests.
-  app::Options MakeOptions() const override {
-    app::Options o = GameFixture::MakeOptions();
-    o.hostFile = TempDir("host") + "/host.json";
-    std::ofstream(o.hostFile) << R"({"guide":"N"})";
-    return o;
-  }
+  app::Options MakeOptions() const override { return WithHost(GameFixture::MakeOptions(), R"({"guide":"N"})"); }
   void SetUp() override {
     GameFixture::SetUp();
     Seconds(1.5f);  // start-up: the first loading overlay closes

@@ -11,7 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "player/UserBagcomponent.h"
-#include "cooking/StepViewProtocol.h"
+#include "cooking/StepViewBase.h"
 #include "shell/Tips_PopupComponent.h"
 #include "shell/UIComponent.h"
 #include "shell/UIData.h"
@@ -33,14 +33,7 @@ struct RecordingStepView : StepViewBase {
   std::string key;
   std::vector<StepViewArgs> received;
   const std::string& StepViewKey() const override { return key; }
-  void InitViewInfo() override {
-    StepViewBase::InitViewInfo();
-    BindBackButton(gameObject()->FindDeep("Btn_Back"));
-  }
-  void OnStepViewData(const StepViewArgs& args) override {
-    received.push_back(args);
-    CloseLoadingWhenReady(StepViewProtocol::kReadyDelayLong);
-  }
+  void OnStepViewData(const StepViewArgs& args) override { received.push_back(args); }
   void Finish() { FinishStep(); }
 };
 
@@ -76,22 +69,6 @@ class RestaurantFixture : public GameFixture {
   UserBagcomponent& bag() { return *UserBagcomponent::Instan; }
   const std::vector<std::string>& Stack() { return ViewControlComponent::Instan->stack(); }
   RecordingStepView* StepView(const std::string& key) { return ui().GetView<RecordingStepView>(key); }
-  bool PopupShown() { return ui().IsShown(UIType::Tips_Popup_View); }
-  std::string PopupText() {
-    GameObject* popup = ui().Get(UIType::Tips_Popup_View);
-    GameObject* text = popup ? popup->Find("Bg/txt_Context") : nullptr;
-    return text && text->GetComponent<Text>() ? text->GetComponent<Text>()->text : "";
-  }
-  // Answers the message popup through its buttons once its open effect is over
-  // (confirm: the left button of two, or the only one).
-  void AnswerPopup(bool confirm) {
-    Seconds(0.5f);
-    if (confirm)
-      ASSERT_TRUE(TapPath("UITips_Popup_Panel/Bg/Btn_Confirm_Left") || TapPath("UITips_Popup_Panel/Bg/Btn_Confirm_Mid"));
-    else
-      ASSERT_TRUE(TapPath("UITips_Popup_Panel/Bg/Btn_Cancel"));
-    Seconds(0.7f);  // the button's press effect, then the close effect
-  }
 };
 
 }  // namespace lp::test

@@ -7,7 +7,11 @@
 #include "app/ScriptRunner.h"
 #include "engine/input/EventSystem.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "player/SystemTimeHelper.h"
+#include "shell/UIComponent.h"
+#include "shell/UIType.h"
 #include "support/TestSupport.h"
 
 namespace lp::test {
@@ -90,6 +94,29 @@ bool GameFixture::TapPath(const std::string& path) {
   if (!p) return false;
   Tap(*p);
   return true;
+}
+
+app::Options GameFixture::WithHost(app::Options o, const std::string& hostJson) {
+  o.hostFile = TempDir("host") + "/host.json";
+  std::ofstream(o.hostFile) << hostJson;
+  return o;
+}
+
+bool GameFixture::PopupShown() const { return UIComponent::Instan->IsShown(UIType::Tips_Popup_View); }
+
+std::string GameFixture::PopupText() const {
+  GameObject* popup = UIComponent::Instan->Get(UIType::Tips_Popup_View);
+  GameObject* text = popup ? popup->Find("Bg/txt_Context") : nullptr;
+  return text && text->GetComponent<Text>() ? text->GetComponent<Text>()->text : "";
+}
+
+void GameFixture::AnswerPopup(bool confirm) {
+  Seconds(0.5f);
+  if (confirm)
+    ASSERT_TRUE(TapPath("UITips_Popup_Panel/Bg/Btn_Confirm_Left") || TapPath("UITips_Popup_Panel/Bg/Btn_Confirm_Mid"));
+  else
+    ASSERT_TRUE(TapPath("UITips_Popup_Panel/Bg/Btn_Cancel"));
+  Seconds(0.5f);
 }
 
 void GameFixture::Key(const std::string& name) {

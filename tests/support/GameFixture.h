@@ -33,6 +33,14 @@ class GameFixture : public ::testing::Test {
   // Runs frames until `done` holds or `limitSeconds` pass; true when it held.
   bool RunUntil(const std::function<bool()>& done, float limitSeconds);
 
+  // The options with a desktop host file holding `hostJson` (e.g. {"guide":"N"}: no tutorial).
+  static app::Options WithHost(app::Options o, const std::string& hostJson);
+  // The message popup: shown, its text, and an answer through its buttons once
+  // its open effect is over (confirm: the left button of two, or the only one).
+  bool PopupShown() const;
+  std::string PopupText() const;
+  void AnswerPopup(bool confirm);
+
   std::unique_ptr<app::GameApp> game;
   std::string dataDir;
   std::string assetsDir;

@@ -2,7 +2,10 @@
 // The bot's skills, one registration per group of views (see Autoplay.h).
 namespace lp::app {
 
-void RegisterBotSkills();          // home, counter, menu, cooking stations, shell popups
+void RegisterBotSkills();          // every group below
+void RegisterRestaurantBotSkills(); // home, counter, menu, dish card
+void RegisterPrepBotSkills();      // chopping board
+void RegisterShellBotSkills();     // message popup, loading overlay, tutorial
 void RegisterShopBotSkills();      // shop, sign-in, free food
 void RegisterRewardBotSkills();    // receive gold, turntable
 void RegisterSavingPotBotSkills(); // saving pot and its explanation

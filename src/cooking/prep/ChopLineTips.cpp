@@ -36,10 +36,10 @@ void WorldExtent(const GameObject* o, bool xAxis, float& lo, float& hi) {
 
 void ChopLineTips::Awake() {
   rect_Self = gameObject();
+  // Made from a prefab the guide has no parent yet: the board hands it the food then.
   GameObject* parent = rect_Self->parent();
-  rect_FoodItem = parent ? parent->Find("Ingredients_Img") : nullptr;
+  if (parent) rect_FoodItem = parent->Find("Ingredients_Img");
   img_TipsArrow = rect_Self->Find("TipsArrow_Img");
-  if (!rect_FoodItem) Log::LogErr("切菜引导线找不到食材 Ingredients_Img");
   if (img_TipsArrow) {
     vec_ArrowInitPos = img_TipsArrow->localPosition();
     tipsArro_InitY = vec_ArrowInitPos.y;
@@ -203,16 +203,16 @@ void ChopLineTips::JudgeCurrentChopType() {
   if (needChopType == ChopType::Vertical) {
     int count = GetRowCount();
     if (count <= 0) return;
-    if (Event_Chop) Event_Chop(false, 0, count);
+    Raise(Event_Chop, false, 0, count);
     --rowNum;
-    if (Event_LineOrRowChange) Event_LineOrRowChange(lineNum, rowNum);
+    Raise(Event_LineOrRowChange, lineNum, rowNum);
     NextChop();
   } else if (needChopType == ChopType::Horizontal) {
     int count = GetLineCount();
     if (count <= 0) return;
-    if (Event_Chop) Event_Chop(true, count, 0);
+    Raise(Event_Chop, true, count, 0);
     --lineNum;
-    if (Event_LineOrRowChange) Event_LineOrRowChange(lineNum, rowNum);
+    Raise(Event_LineOrRowChange, lineNum, rowNum);
     NextChop();
   }
 }

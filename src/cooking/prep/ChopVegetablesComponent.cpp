@@ -5,8 +5,6 @@
 #include "cooking/prep/PrepBoard.h"
 #include "data/CookFoodStepType.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Button.h"
-#include "platform/ChinaBannerControl.h"
 #include "shell/GameError.h"
 #include "shell/Log.h"
 #include "shell/UIType.h"
@@ -23,24 +21,17 @@ const std::string& ChopVegetablesComponent::StepViewKey() const { return UIType:
 
 void ChopVegetablesComponent::InitViewInfo() {
   StepViewBase::InitViewInfo();
+  btn_Back = backButton();
   trans_Blue_Bg = Child("Blue_Bg");
   trans_PlateTargetPos = Child("Blue_Bg/Btn_PlateTargetPos");
   if (trans_PlateTargetPos) vec_PlateTargetPos = trans_PlateTargetPos->localPosition();
-  if (GameObject* back = Child("Blue_Bg/Btn_Back")) {
-    btn_Back = back->GetComponent<Button>();
-    BindBackButton(back);
-  }
-  if (GameObject* plate = Child("Blue_Bg/Btn_Plate"))
-    chopPlate = plate->GetComponent<ChopPlate>() ? plate->GetComponent<ChopPlate>() : plate->AddComponent<ChopPlate>();
+  chopPlate = ChildComponent<ChopPlate>("Blue_Bg/Btn_Plate");
   chop_ = Child("Blue_Bg/Chop");
   grater_ = Child("Blue_Bg/Grater");
   peel_ = Child("Blue_Bg/Peel");
-  if (chop_)
-    choppingComponent = chop_->GetComponent<ChoppingComponent>() ? chop_->GetComponent<ChoppingComponent>()
-                                                                 : chop_->AddComponent<ChoppingComponent>();
+  if (chop_) choppingComponent = chop_->GetComponent<ChoppingComponent>();
   if (grater_) gratringComponent = grater_->GetComponent<PrepBoard>();
   if (peel_) peelingComponent = peel_->GetComponent<PrepBoard>();
-  RegisterMethod("FinishWithoutBoard", [this] { FinishWithoutBoard(); });
 }
 
 void ChopVegetablesComponent::ShowOnly(GameObject* board) {
@@ -52,7 +43,6 @@ void ChopVegetablesComponent::SetData(int stepTypeId, const FoodData& foodData,
                                       const std::vector<StepData>* stepDatas) {
   if (!stepDatas) throw GameError("切菜界面传入的菜品数据为空.........");
   CurrentViewType = stepTypeId;
-  ++round_;
   const Vec3 plateTarget = trans_PlateTargetPos ? trans_PlateTargetPos->position() : Vec3{};
   if (stepTypeId == kPeel) {
     ShowOnly(peel_);
@@ -67,7 +57,6 @@ void ChopVegetablesComponent::SetData(int stepTypeId, const FoodData& foodData,
     ShowOnly(nullptr);
     Log::LogErr(fmt::format("切菜界面不支持的步骤类型: {}", stepTypeId));
   }
-  CloseLoadingWhenReady(StepViewProtocol::kReadyDelayLong);
 }
 
 void ChopVegetablesComponent::StartOtherBoard(PrepBoard*& board, GameObject* boardObject,
@@ -79,15 +68,7 @@ void ChopVegetablesComponent::StartOtherBoard(PrepBoard*& board, GameObject* boa
   }
   // No such board in this build: the dish goes on rather than stalling here.
   Log::LogErr(fmt::format("切菜界面缺少步骤 {} 的操作台, 直接完成", CurrentViewType));
-  pendingFinishes_.push_back(round_);
-  Invoke("FinishWithoutBoard", DelayTimer);
-}
-
-void ChopVegetablesComponent::FinishWithoutBoard() {
-  if (pendingFinishes_.empty()) return;
-  unsigned round = pendingFinishes_.front();
-  pendingFinishes_.erase(pendingFinishes_.begin());
-  if (round == round_ && InShow()) OnFinsh();
+  After(DelayTimer, [this] { OnFinsh(); });
 }
 
 void ChopVegetablesComponent::OnPlateEnter(Action complete) {
@@ -106,9 +87,7 @@ void ChopVegetablesComponent::OnFinsh() {
 }
 
 void ChopVegetablesComponent::OnClose() {
-  if (ChinaBannerControl::Instance) ChinaBannerControl::Instance->HidleBanner(true);
   StepViewBase::OnClose();
-  ++round_;
   if (chopPlate) chopPlate->OnClose();
   switch (CurrentViewType) {
     case kPeel:

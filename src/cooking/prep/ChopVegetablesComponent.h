@@ -6,10 +6,10 @@
 // serving plate ("Btn_Plate") that all three use: each finished food item is
 // dragged onto it, the plate shows the processed item and slides away.
 //
-// Follows the step-view protocol (StepViewProtocol.h): opened with the dish's
-// records of its kind, closes the loading overlay 2 s after SetData, finishes
-// with OnFinsh once the board's list is done; its back button asks before
-// abandoning the dish.
+// Stands on StepViewBase: opened with the dish's records of its kind, the
+// overlay closes 2 s after SetData, the board starts DelayTimer later and the
+// view finishes with OnFinsh once the board's list is done; the step panel's
+// back button asks before abandoning the dish.
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,7 +17,7 @@
 #include "data/FoodData.h"
 #include "data/StepData.h"
 #include "engine/core/Math.h"
-#include "cooking/StepViewProtocol.h"
+#include "cooking/StepViewBase.h"
 
 namespace lp {
 
@@ -50,7 +50,7 @@ class ChopVegetablesComponent : public StepViewBase {
   void OnClose() override;
 
   // Shows the board of stepTypeId and starts it with the records; a null list
-  // is a GameError. Other kinds show no board. The overlay closes in every case.
+  // is a GameError. Other kinds show no board.
   void SetData(int stepTypeId, const FoodData& foodData, const std::vector<StepData>* stepDatas);
   void SetData(int stepTypeId, const FoodData& foodData, const std::vector<StepData>& stepDatas) {
     SetData(stepTypeId, foodData, &stepDatas);
@@ -70,12 +70,9 @@ class ChopVegetablesComponent : public StepViewBase {
   void ShowOnly(GameObject* board);
   void StartOtherBoard(PrepBoard*& board, GameObject* boardObject, const std::vector<StepData>& steps,
                        Vec3 plateTarget);
-  void FinishWithoutBoard();
   GameObject* chop_ = nullptr;
   GameObject* grater_ = nullptr;
   GameObject* peel_ = nullptr;
-  unsigned round_ = 0;
-  std::vector<unsigned> pendingFinishes_;
 };
 
 }  // namespace lp

@@ -10,68 +10,48 @@
 #include "data/ReadExcelHelper.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "platform/ChinaBannerControl.h"
 #include "shell/EffectComponent.h"
 #include "shell/ItemPool.h"
 #include "shell/Log.h"
 #include "shell/SoundSystem.h"
 #include "shell/SpriteAssestComponent.h"
-#include "shell/UIComponent.h"
-#include "shell/UIType.h"
 
 namespace lp {
 
-namespace {
-Image* ImageAt(GameObject* root, const char* path) {
-  GameObject* o = root->Find(path);
-  if (!o) Log::LogErr(fmt::format("切菜板找不到子物体 {}", path));
-  return o ? o->GetComponent<Image>() : nullptr;
-}
-
-template <typename T>
-T* EnsureComponent(GameObject* o) {
-  if (!o) return nullptr;
-  T* c = o->GetComponent<T>();
-  return c ? c : o->AddComponent<T>();
-}
-}  // namespace
-
 void ChoppingComponent::Awake() {
-  GameObject* self = gameObject();
-  trans_Effect = self->FindDeep("EffectPos");
-  img_LineNum = ImageAt(self, "Line_Icon/Num_Img");
-  img_LineSymbol = ImageAt(self, "Line_Icon/Symbol_Img");
-  img_Rownum = ImageAt(self, "Row_Icon/Num_Img");
-  img_RowSymbol = ImageAt(self, "Row_Icon/Symbol_Img");
+  trans_Effect = gameObject()->FindDeep("EffectPos");
+  img_LineNum = ChildComponent<Image>("Line_Icon/Num_Img");
+  img_LineSymbol = ChildComponent<Image>("Line_Icon/Symbol_Img");
+  img_Rownum = ChildComponent<Image>("Row_Icon/Num_Img");
+  img_RowSymbol = ChildComponent<Image>("Row_Icon/Symbol_Img");
   sp_YellowX = img_RowSymbol ? img_RowSymbol->sprite() : nullptr;
   sp_GreyX = img_LineSymbol ? img_LineSymbol->sprite() : nullptr;
-  txt_TipsChop = self->Find("txt_Tips_Chop");
-  txt_TipsServe = self->Find("txt_Tips_Serve");
+  txt_TipsChop = Child("txt_Tips_Chop");
+  txt_TipsServe = Child("txt_Tips_Serve");
 
-  GameObject* guide = self->FindDeep("TipsLine_Img");
-  GameObject* food = self->FindDeep("Ingredients_Img");
-  if (!guide || !food) Log::LogErr("切菜板找不到引导线或食材");
-  // The food first: the guide measures it when it is made.
-  dropChopItem = EnsureComponent<DropChopItem>(food);
-  lp::TrailingTool* trail = guide ? EnsureComponent<TrailingTool>(guide->Find("Trailing")) : nullptr;
-  chopLineTips = EnsureComponent<ChopLineTips>(guide);
-  if (chopLineTips) chopLineTips->TrailingTool = trail;
+  // Declared in the prefab on the board's children ("Board/...").
+  dropChopItem = ChildComponent<DropChopItem>("Board/Ingredients_Img");
+  chopLineTips = ChildComponent<ChopLineTips>("Board/TipsLine_Img");
+  if (chopLineTips) {
+    chopLineTips->TrailingTool = ChildComponent<TrailingTool>("Board/TipsLine_Img/Trailing");
+    chopLineTips->rect_FoodItem = dropChopItem ? dropChopItem->gameObject() : nullptr;
+    if (!chopLineTips->rect_FoodItem) Log::LogErr("切菜引导线找不到食材 Ingredients_Img");
+  }
 
   // The hint hangs on the board itself: the food's own parent is scaled up.
-  if (dropChopItem) dropChopItem->fingerParent = self;
-  if (dropChopItem)
+  if (dropChopItem) {
+    dropChopItem->fingerParent = gameObject();
     dropChopItem->Event_OnDropEnd = [this](const StepData& step) { OnDropChopFoodInPlate(step); };
+  }
   if (chopLineTips) {
     chopLineTips->Event_Chop = [this](bool isLine, int line, int row) { OnChop(isLine, line, row); };
     chopLineTips->Event_LineOrRowChange = [this](int line, int row) { OnFreshLineAndRowNum(line, row); };
   }
-  RegisterMethod("OnEnter", [this] { OnEnter(); });
 }
 
 ChopVegetablesComponent* ChoppingComponent::View() {
-  if (!chopVegetablesComponent && UIComponent::Instan)
-    chopVegetablesComponent = UIComponent::Instan->GetView<ChopVegetablesComponent>(UIType::ChopVegetablesView);
   if (!chopVegetablesComponent) chopVegetablesComponent = gameObject()->GetComponentInParent<ChopVegetablesComponent>();
+  if (!chopVegetablesComponent) Log::LogErr("切菜板不在切菜界面下: " + gameObject()->Path());
   return chopVegetablesComponent;
 }
 
@@ -79,22 +59,13 @@ void ChoppingComponent::SetData(const std::vector<StepData>& stepDatas, const Fo
                                 Vec3 fingertargetPos) {
   pos_FingerTarget = fingertargetPos;
   CurrentFoodData = foodData;
-  View();
   currentStepDatas = stepDatas;
   index_CurStep = 0;
-  ++round_;
-  pendingEnters_.push_back(round_);
-  Invoke("OnEnter", ChopVegetablesComponent::DelayTimer);
+  if (ChopVegetablesComponent* view = View()) view->EnterAfter(ChopVegetablesComponent::DelayTimer, [this] { OnEnter(); });
 }
 
-void ChoppingComponent::OnEnter() {
-  if (pendingEnters_.empty()) return;
-  unsigned round = pendingEnters_.front();
-  pendingEnters_.erase(pendingEnters_.begin());
-  if (round != round_) return;  // the board was closed or opened again meanwhile
-  StepMove();
-  if (ChinaBannerControl::Instance) ChinaBannerControl::Instance->ShowBanner();
-}
+// The board's start, DelayTimer after the data (the view shows the banner with it).
+void ChoppingComponent::OnEnter() { StepMove(); }
 
 bool ChoppingComponent::IsRowsOnly(int32_t dishId, int32_t foodItemId) {
   const ChopRowFoodItemData* rows =
@@ -112,13 +83,11 @@ void ChoppingComponent::StepMove() {
   const bool rowsOnly = IsRowsOnly(CurrentFoodData.Id, CurentData.StepFoodId);
   RandomHelper::RandomTwoNum(lineNum, rowNum, rowsOnly);
   OnFreshLineAndRowNum(lineNum, rowNum);
-  if (!dropChopItem || !chopLineTips) return;
-  const unsigned round = round_;
-  dropChopItem->OnEnterTween(CurentData, [this, round] {
-    if (round != round_) return;
+  if (!dropChopItem || !chopLineTips || !View()) return;
+  dropChopItem->OnEnterTween(CurentData, View()->Guard([this] {
     chopLineTips->Show(lineNum, rowNum, true);
     ++index_CurStep;
-  });
+  }));
 }
 
 void ChoppingComponent::OnFreshLineAndRowNum(int line, int row) {
@@ -142,16 +111,16 @@ void ChoppingComponent::OnChop(bool isLine, int line, int row) {
 }
 
 void ChoppingComponent::OnSignFoodChopFinsh() {
-  const unsigned round = round_;
-  auto ready = [this, round] {
-    if (round != round_) return;
-    if (ChopVegetablesComponent* view = View()) view->OnPlateEnter(nullptr);
+  ChopVegetablesComponent* view = View();
+  if (!view) return;
+  std::function<void()> ready = view->Guard([this, view] {
+    view->OnPlateEnter(nullptr);
     if (!dropChopItem) return;
     dropChopItem->fingerTargetPos = pos_FingerTarget;
     dropChopItem->CanDrop = true;
     dropChopItem->SetShowFinger(true);
     ShowServeHint(true);
-  };
+  });
   EffectComponent* effects = EffectComponent::Instan;
   if (!effects) {
     ready();
@@ -168,10 +137,7 @@ void ChoppingComponent::OnSignFoodChopFinsh() {
 void ChoppingComponent::OnDropChopFoodInPlate(const StepData& stepData) {
   ChopVegetablesComponent* view = View();
   if (!view) return;
-  const unsigned round = round_;
-  view->OnPlateLevel(stepData, [this, round] {
-    if (round == round_) StepMove();
-  });
+  view->OnPlateLevel(stepData, view->Guard([this] { StepMove(); }));
 }
 
 void ChoppingComponent::ShowServeHint(bool serve) {
@@ -179,8 +145,8 @@ void ChoppingComponent::ShowServeHint(bool serve) {
   if (txt_TipsServe) txt_TipsServe->SetActive(serve);
 }
 
+// Late tweens and timers of this opening do nothing: the view's close ended its round.
 void ChoppingComponent::OnClose() {
-  ++round_;  // late tweens and timers of this opening do nothing
   ShowServeHint(false);
   if (EffectComponent::Instan) EffectComponent::Instan->InputPool(&effectList);
   effectList.clear();

@@ -71,9 +71,6 @@ class ChoppingComponent : public Component {
  private:
   ChopVegetablesComponent* View();
   void ShowServeHint(bool serve);
-  // Every opening gets a new round; a timer or tween of an older round does nothing.
-  unsigned round_ = 0;
-  std::vector<unsigned> pendingEnters_;  // rounds of the scheduled OnEnter calls, oldest first
 };
 
 }  // namespace lp

@@ -100,7 +100,7 @@ void DropChopItem::OnEndDrag(PointerEvent& eventData) {
   if (hit && hit->CompareTag(kPlateTag)) {
     OnClose();
     CanDrop = false;
-    if (Event_OnDropEnd) Event_OnDropEnd(currentStepData);
+    Raise(Event_OnDropEnd, currentStepData);
   } else {
     Return(nullptr);
   }

@@ -14,13 +14,6 @@
 namespace lp {
 namespace {
 
-template <typename Fn, typename... Args>
-void Raise(const Fn& fn, Args&&... args) {
-  if (!fn) return;
-  Fn copy = fn;
-  copy(std::forward<Args>(args)...);
-}
-
 // This food item's copy always looks like the source itself.
 constexpr int kCopyLooksLikeSourceId = 10019;
 

@@ -11,14 +11,6 @@
 namespace lp {
 namespace {
 
-// Callbacks are copied before they run: a callback may replace itself.
-template <typename Fn, typename... Args>
-void Raise(const Fn& fn, Args&&... args) {
-  if (!fn) return;
-  Fn copy = fn;
-  copy(std::forward<Args>(args)...);
-}
-
 // The shredded pork pieces are drawn smaller than their sprite.
 constexpr float kShreddedPorkScale = 0.7f;
 

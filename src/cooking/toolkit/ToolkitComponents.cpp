@@ -69,31 +69,26 @@ Vec2 ReadVec2(const json& p, const char* key, Vec2 fallback) {
   return {(*it)[0].get<float>(), (*it)[1].get<float>()};
 }
 
-template <typename T>
-void Plain(const char* type) {
-  RegisterComponentType(type, [](GameObject& o, const json&) { o.AddComponent<T>(); });
-}
-
 }  // namespace
 
 void RegisterToolkitComponents() {
-  Plain<DropPlateFoodItem>("DropPlateFoodItem");
-  Plain<DropFoodNeedCreateItem>("DropFoodNeedCreateItem");
-  Plain<DropFoodItem>("DropFoodItem");
-  Plain<FingerComponent>("FingerComponent");
-  Plain<DropRelishDishItem>("DropRelishDishItem");
-  Plain<Five_RelishDishItem>("Five_RelishDishItem");
-  Plain<Three_RelishDishItem>("Three_RelishDishItem");
-  Plain<FoodType_Three>("FoodType_Three");
-  Plain<FoodType_Four>("FoodType_Four");
-  Plain<FoodType_Six>("FoodType_Six");
-  Plain<FoodType_Seven>("FoodType_Seven");
-  Plain<Animation_Egg>("Animation_Egg");
-  Plain<DropBabecueBrush>("DropBabecueBrush");
-  Plain<PotFoodItem>("PotFoodItem");
-  Plain<ShovelComponent>("ShovelComponent");
-  Plain<DropStirTool>("DropStirTool");
-  Plain<GoldControlComponent>("GoldControlComponent");
+  RegisterPlainComponentType<DropPlateFoodItem>("DropPlateFoodItem");
+  RegisterPlainComponentType<DropFoodNeedCreateItem>("DropFoodNeedCreateItem");
+  RegisterPlainComponentType<DropFoodItem>("DropFoodItem");
+  RegisterPlainComponentType<FingerComponent>("FingerComponent");
+  RegisterPlainComponentType<DropRelishDishItem>("DropRelishDishItem");
+  RegisterPlainComponentType<Five_RelishDishItem>("Five_RelishDishItem");
+  RegisterPlainComponentType<Three_RelishDishItem>("Three_RelishDishItem");
+  RegisterPlainComponentType<FoodType_Three>("FoodType_Three");
+  RegisterPlainComponentType<FoodType_Four>("FoodType_Four");
+  RegisterPlainComponentType<FoodType_Six>("FoodType_Six");
+  RegisterPlainComponentType<FoodType_Seven>("FoodType_Seven");
+  RegisterPlainComponentType<Animation_Egg>("Animation_Egg");
+  RegisterPlainComponentType<DropBabecueBrush>("DropBabecueBrush");
+  RegisterPlainComponentType<PotFoodItem>("PotFoodItem");
+  RegisterPlainComponentType<ShovelComponent>("ShovelComponent");
+  RegisterPlainComponentType<DropStirTool>("DropStirTool");
+  RegisterPlainComponentType<GoldControlComponent>("GoldControlComponent");
   // {"type":"TrailingTool", "distance":0.01, "show":false}
   RegisterComponentType("TrailingTool", [](GameObject& o, const json& p) {
     auto* t = o.AddComponent<TrailingTool>();

@@ -57,4 +57,14 @@ void Component::Invoke(std::string name, float delaySeconds) {
                         std::move(name), delaySeconds);
 }
 
+GameObject* Component::Child(std::string_view path) const {
+  GameObject* o = object_ ? object_->Find(path) : nullptr;
+  if (!o) log::Warn("{} has no child {}", object_ ? object_->name() : "(detached)", path);
+  return o;
+}
+
+void Component::MissingChildComponent(std::string_view path, const char* type) const {
+  log::Warn("{}: child {} has no {}", object_->name(), path, type);
+}
+
 }  // namespace lp

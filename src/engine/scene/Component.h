@@ -11,6 +11,7 @@
 // component's object has been destroyed.
 #include <functional>
 #include <memory>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -69,14 +70,44 @@ class Component {
   // Calls the operation `name` after `delaySeconds` of scene time.
   void Invoke(std::string name, float delaySeconds);
 
+  // The object at `path` ("a/b/c") under this component's object; logged when missing.
+  GameObject* Child(std::string_view path) const;
+  // The T on the object at `path`; nullptr (logged) when the object or its T is missing.
+  template <typename T>
+  T* ChildComponent(std::string_view path) const;
+
  private:
   friend class GameObject;
   friend class Scene;
+  void MissingChildComponent(std::string_view path, const char* type) const;
   GameObject* object_ = nullptr;
   bool enabled_ = true;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable delivered, OnDisable pending
   std::unordered_map<std::string, std::function<void(const std::string&)>> methods_;
 };
+
+// Calls a callback field when it is set: Raise(Event_OnDropEnd, step). The
+// callback runs from a copy, so it may replace or clear its own field.
+template <typename Fn, typename... Args>
+void Raise(const Fn& fn, Args&&... args) {
+  if (!fn) return;
+  Fn copy = fn;
+  copy(std::forward<Args>(args)...);
+}
+
+}  // namespace lp
+
+#include "engine/scene/GameObject.h"
+
+namespace lp {
+
+template <typename T>
+T* Component::ChildComponent(std::string_view path) const {
+  GameObject* o = Child(path);
+  T* t = o ? o->GetComponent<T>() : nullptr;
+  if (o && !t) MissingChildComponent(path, typeid(T).name());
+  return t;
+}
 
 }  // namespace lp

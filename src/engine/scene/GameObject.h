@@ -138,6 +138,12 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
   }
+  // The object's T, added first when it has none.
+  template <typename T>
+  T* GetOrAddComponent() {
+    if (T* t = GetComponent<T>()) return t;
+    return AddComponent<T>();
+  }
   template <typename T>
   T* GetComponentInParent() const {
     for (const GameObject* o = this; o; o = o->parent_)

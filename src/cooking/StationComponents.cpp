@@ -1,0 +1,7 @@
+#include "cooking/StationComponents.h"
+
+namespace lp {
+
+void RegisterStationComponents() { RegisterPrepComponents(); }
+
+}  // namespace lp

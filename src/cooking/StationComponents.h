@@ -1,0 +1,11 @@
+#pragma once
+// Registers, by name, the prefab component types of every cooking station, so
+// that a station's prefab declares its boards and items ({"type":"ChopPlate"})
+// and its view only looks them up. Each station folder has one registration
+// function; RegisterStationComponents calls them all. Call once at start-up.
+namespace lp {
+
+void RegisterPrepComponents();  // cooking/prep: chopping board, plate, food, guide
+void RegisterStationComponents();
+
+}  // namespace lp

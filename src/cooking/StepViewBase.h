@@ -1,0 +1,90 @@
+#pragma once
+// The base of every step view (one cooking station). It runs the step-view
+// protocol of StepViewProtocol.h so that a station writes only its mini-game:
+//
+//   - ReceiveStepData (from the sequencer) opens a new round, hands the records
+//     to OnStepViewData and closes the loading overlay after the delay that the
+//     kind table gives the view;
+//   - "Btn_Back" (from the shared step panel, UI/Step/StepPanel) is bound at
+//     initialisation: sound 18, press effect, leave confirmation, AbortStep;
+//   - EnterAfter schedules the station's start (its pause after opening) and
+//     shows the banner with it; OnClose hides the banner and ends the round;
+//   - FinishStep and AbortStep act once per round.
+//
+// A round ends when the view closes (any close: finish, back button, device back
+// key) or opens again. Nothing cancels a timed call or a tween callback, so
+// every delayed piece of a station goes through Guard or After: a call that
+// belongs to an ended round does nothing. Boards and items under the view use
+// the same guard through StepViewBase::Of(theirObject).
+//
+// A station derives from this class, returns its key from StepViewKey, forwards
+// OnStepViewData to its own SetData and resets its board in OnClose (calling
+// this class's OnClose). See docs/stations.md.
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "cooking/StepViewProtocol.h"
+#include "shell/UIBaseComponent.h"
+
+namespace lp {
+
+class Button;
+class GameObject;
+
+class StepViewBase : public UIBaseComponent {
+ public:
+  // The view's own key, e.g. "Step&ChopVegetables_Panel&Mediu".
+  virtual const std::string& StepViewKey() const = 0;
+
+  // The step view that `object` belongs to (itself or an ancestor); nullptr when none.
+  static StepViewBase* Of(const GameObject* object);
+
+  void InitViewInfo() override;
+  void OnClose() override;
+
+  // Protocol step 1, called by the sequencer right after Show: a new round,
+  // OnStepViewData, then the overlay closes after the view's delay.
+  void ReceiveStepData(const StepViewArgs& args);
+  // True from ReceiveStepData until the round ends.
+  bool StepRunning() const { return stepRunning_; }
+  const StepViewArgs& stepArgs() const { return args_; }
+  // Grows whenever a round starts or ends.
+  unsigned Round() const { return round_; }
+
+  // Protocol step 4; a second call in one round (a late tween, a double tap)
+  // is logged and ignored.
+  void FinishStep();
+  // Protocol step 5 (after the player confirmed); once per round too.
+  void AbortStep();
+
+  // `fn` wrapped so that it does nothing once this round has ended. Takes any
+  // arguments, so it fits every callback field.
+  template <typename Fn>
+  auto Guard(Fn fn) {
+    return [this, round = round_, fn = std::move(fn)](auto&&... args) {
+      if (round == round_) fn(std::forward<decltype(args)>(args)...);
+    };
+  }
+  // Runs `fn` after `seconds` of scene time unless the round has ended by then.
+  void After(float seconds, std::function<void()> fn);
+  // The station's start: after `seconds`, `enter` runs and the banner shows.
+  void EnterAfter(float seconds, std::function<void()> enter);
+
+  Button* backButton() const { return backButton_; }
+
+ protected:
+  // Forward to the view's own SetData with the arguments its kind takes.
+  virtual void OnStepViewData(const StepViewArgs& args) = 0;
+
+ private:
+  void OnBackBtnClick();
+  void EndRound();
+  bool EndRoundOnce(const char* what);
+  bool stepRunning_ = false;
+  unsigned round_ = 0;
+  StepViewArgs args_;
+  Button* backButton_ = nullptr;
+};
+
+}  // namespace lp

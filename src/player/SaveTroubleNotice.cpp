@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "player/SaveGameDataHelper.h"
-#include "shell/Game.h"
+#include "game/Game.h"
 #include "shell/LanguageComponent.h"
 #include "shell/Log.h"
 #include "shell/Tips_PopupComponent.h"

@@ -65,7 +65,7 @@ void Animation_Egg::OnEggClick() {
   }
   auto opened = [this](const std::string&, int) {
     HideTapHint();
-    RaiseEvent(Event_AnimationComplete, stepData, gameObject()->position());
+    Raise(Event_AnimationComplete, stepData, gameObject()->position());
     OnClose();
   };
   if (!egg) {

@@ -43,7 +43,7 @@ void DropBabecueBrush::OnParentMoveTween(bool isEnter, Vec3 pos, Vec3 fingerTarg
           ShowFinger();
           canDrop = true;
         }
-        RaiseEvent(done);
+        Raise(done);
       });
 }
 
@@ -64,7 +64,7 @@ void DropBabecueBrush::OnBeginDrag(PointerEvent& eventData) {
   if (img_Self) img_Self->raycastTarget = false;
   HideFinger();
   SoundSystem::PlaySound(kPickUpSound);
-  RaiseEvent(Event_DropStart);
+  Raise(Event_DropStart);
 }
 
 void DropBabecueBrush::OnDrag(PointerEvent& eventData) {
@@ -79,7 +79,7 @@ void DropBabecueBrush::OnDrag(PointerEvent& eventData) {
     RelishSound::Play(kBrushSound);
   }
   timer += FrameSeconds();
-  RaiseEvent(Event_OnBrush, hit);
+  Raise(Event_OnBrush, hit);
   if (timer >= limitTimer && !completeIsInvoke) Complete();
 }
 
@@ -91,8 +91,8 @@ void DropBabecueBrush::Complete() {
   canDrop = false;
   if (img_Self) img_Self->raycastTarget = true;
   OnSelfReturnTween([this] {
-    RaiseEvent(Event_DropEnd);
-    RaiseEvent(Event_FinshComplete, stepData);
+    Raise(Event_DropEnd);
+    Raise(Event_FinshComplete, stepData);
   });
 }
 
@@ -104,7 +104,7 @@ void DropBabecueBrush::OnEndDrag(PointerEvent& eventData) {
   RelishSound::Stop();
   if (img_Self) img_Self->raycastTarget = true;
   OnSelfReturnTween(nullptr);
-  RaiseEvent(Event_DropEnd);
+  Raise(Event_DropEnd);
 }
 
 void DropBabecueBrush::OnSelfReturnTween(Action complete) {
@@ -114,7 +114,7 @@ void DropBabecueBrush::OnSelfReturnTween(Action complete) {
         if (round != round_) return;
         if (!completeIsInvoke) ShowFinger();  // a finished brush is on its way out
         DOScale(gameObject(), 1.0f, kDragScaleSeconds);
-        RaiseEvent(done);
+        Raise(done);
       });
 }
 

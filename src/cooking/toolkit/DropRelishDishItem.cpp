@@ -56,8 +56,8 @@ void DropRelishDishItem::OnBeginDrag(PointerEvent& eventData) {
   if (img_Self) img_Self->raycastTarget = false;
   InDrop = true;
   gameObject()->SetAsLastSibling();
-  RaiseEvent(Evetn_HidleFingerTips);
-  RaiseEvent(event_StarDrop);
+  Raise(Evetn_HidleFingerTips);
+  Raise(event_StarDrop);
 }
 
 void DropRelishDishItem::OnDrag(PointerEvent& eventData) {
@@ -133,14 +133,14 @@ void DropRelishDishItem::Pour() {
       if (round != round_) return;  // closed while pouring
       RelishSound::Stop();
       effect = nullptr;  // the effect manager has taken it back
-      RaiseEvent(event_EffectPlayFinsh, currentStepData);
+      Raise(event_EffectPlayFinsh, currentStepData);
       Leave();
     });
   });
 }
 
 void DropRelishDishItem::ShowEffect(Action complete) {
-  RaiseEvent(Evetn_HidleFingerTips);
+  Raise(Evetn_HidleFingerTips);
   if (effect && isKeli) {
     effect->SetActive(true);
     return;
@@ -148,12 +148,12 @@ void DropRelishDishItem::ShowEffect(Action complete) {
   const std::string name = RelishEffectName(currentStepData.StepFoodId, &FoodItemData);
   if (name.empty()) {
     Log::LogErr(fmt::format("没有找到特效....{}", currentStepData.StepFoodId));
-    RaiseEvent(complete);
+    Raise(complete);
     return;
   }
   auto* effects = EffectComponent::Instan;
   if (!effects) {
-    RaiseEvent(complete);
+    Raise(complete);
     return;
   }
   effect = effects->ShowEffect("Effect/" + name, trans_Effect, kEffectLifetime, std::move(complete), 1,
@@ -168,7 +168,7 @@ void DropRelishDishItem::GiveBackEffect() {
 void DropRelishDishItem::Return() {
   DOLocalMove(gameObject(), initPos, kReturnSeconds)->OnComplete([this] {
     DOScale(gameObject(), 1.0f, kDragScaleSeconds);
-    RaiseEvent(Event_ShowFingerTips);
+    Raise(Event_ShowFingerTips);
   });
 }
 
@@ -178,7 +178,7 @@ void DropRelishDishItem::Leave() {
     gameObject()->SetActive(false);
     gameObject()->SetLocalPosition(initPos);
     gameObject()->SetLocalScale(Vec3::One());
-    RaiseEvent(event_Level, currentStepData);
+    Raise(event_Level, currentStepData);
   });
 }
 

@@ -39,7 +39,7 @@ void DropStirTool::OnEnterTween(Vec3 targetPos, Action complete) {
   gameObject()->SetActive(true);
   DOLocalMove(gameObject(), targetPos, kMoveSeconds)->OnComplete([this, targetPos, done = std::move(complete)] {
     pos_Init = targetPos;
-    RaiseEvent(done);
+    Raise(done);
   });
 }
 
@@ -72,7 +72,7 @@ void DropStirTool::OnBeginDrag(PointerEvent& eventData) {
   DropItemBase::OnBeginDrag(eventData);
   if (img_Self) img_Self->raycastTarget = false;
   ShowFingerTips(false);
-  RaiseEvent(Event_OnDropStart);
+  Raise(Event_OnDropStart);
 }
 
 void DropStirTool::OnDrag(PointerEvent& eventData) {
@@ -94,12 +94,12 @@ void DropStirTool::OnDrag(PointerEvent& eventData) {
     if (img_Self) img_Self->raycastTarget = true;
     // Home first: an owner that sends the tool away on completion replaces this move.
     Return(nullptr);
-    RaiseEvent(Event_Finsh);
+    Raise(Event_Finsh);
     return;
   }
   SetOrder(kOrderBehindRim);
   SetCollider(true);
-  RaiseEvent(Event_OnDrop);
+  Raise(Event_OnDrop);
 }
 
 void DropStirTool::OnEndDrag(PointerEvent& eventData) {
@@ -109,7 +109,7 @@ void DropStirTool::OnEndDrag(PointerEvent& eventData) {
   if (img_Self) img_Self->raycastTarget = true;
   SetOrder(kOrderOverRim);
   SetCollider(false);
-  RaiseEvent(Event_OnDropEnd);
+  Raise(Event_OnDropEnd);
   Return(nullptr);
 }
 
@@ -119,7 +119,7 @@ void DropStirTool::Return(Action complete) {
     if (round != round_) return;
     DOScale(gameObject(), 1.0f, kDragScaleSeconds);
     if (!StirFinsh) ShowFingerTips(true);
-    RaiseEvent(done);
+    Raise(done);
   });
 }
 
@@ -132,7 +132,7 @@ void DropStirTool::OnLevelTween(Vec3 targetPos, Action complete) {
   DOLocalMove(gameObject(), targetPos, kMoveSeconds)->OnComplete([this, round = round_, done = std::move(complete)] {
     if (round != round_) return;
     gameObject()->SetActive(false);
-    RaiseEvent(done);
+    Raise(done);
   });
 }
 

@@ -21,7 +21,7 @@ void Five_RelishDishItem::OnItemLevel() {
       Action finished = Event_StepFinsh;
       BackToPool();
       records_.clear();
-      RaiseEvent(finished);
+      Raise(finished);
     });
     return;
   }

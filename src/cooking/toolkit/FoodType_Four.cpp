@@ -26,8 +26,8 @@ void FoodType_Four::SetData(const StepData& stepData, GameObject* parent, const 
   PlaceItem(self, parent, initPos);
   if (!dropFoodNeedCreateItem) return;
   DropFoodNeedCreateItem* source = dropFoodNeedCreateItem;
-  source->Event_OnDropStart = [this](const StepData& s) { RaiseEvent(Event_DropStart, s); };
-  source->Event_OnDropEnd = [this] { RaiseEvent(Event_DropEnd); };
+  source->Event_OnDropStart = [this](const StepData& s) { Raise(Event_DropStart, s); };
+  source->Event_OnDropEnd = [this] { Raise(Event_DropEnd); };
   source->Event_OnCollision = [this](const StepData& s, Vec3 at) { OnGoodDrop(s, at); };
   source->SetData(stepData, targetTag, true);
   self->SetActive(true);
@@ -38,7 +38,7 @@ void FoodType_Four::OnGoodDrop(const StepData& step, Vec3 at) {
   DropFoodNeedCreateItem* source = dropFoodNeedCreateItem;
   source->Candrop = false;  // one portion only
   source->ShowFingerTips(false);
-  RaiseEvent(Event_OnCollision, step, at);
+  Raise(Event_OnCollision, step, at);
   source->OnMoveTween(false, pos_Init, pos_FingerTarget, [this, round = round_] {
     if (round == round_) OnClose();
   });

@@ -126,12 +126,12 @@ void FoodType_Seven::Finish() {
     ItemPool::InputPool(effect_Reyou);
     effect_Reyou = nullptr;
   }
-  RaiseEvent(Event_EffectFinsh, currentStepData);
+  Raise(Event_EffectFinsh, currentStepData);
   DOLocalRotate(gameObject(), {0, 0, 0}, kTurnBackSeconds)->OnComplete([this, round = round_] {
     if (round != round_) return;
     DOLocalMove(gameObject(), pos_Init, kHomeSeconds)->OnComplete([this, round] {
       if (round != round_) return;
-      RaiseEvent(Event_Level);
+      Raise(Event_Level);
       OnClose();
     });
   });

@@ -29,7 +29,7 @@ void FoodType_Six::SetData(const StepData& stepData, GameObject* parent, const s
   brush->Event_DropEnd = Event_DropEnd;
   brush->Event_OnBrush = Event_OnBrush;
   brush->Event_FinshComplete = [this, brush](const StepData& s) {
-    RaiseEvent(Event_FinshComplete, s);
+    Raise(Event_FinshComplete, s);
     brush->OnParentMoveTween(false, pos_Init, {}, [this, round = round_] {
       if (round == round_) OnClose();
     });

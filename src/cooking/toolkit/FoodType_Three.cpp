@@ -61,7 +61,7 @@ void FoodType_Three::OnBeginDrag(PointerEvent& eventData) {
   DropItemBase::OnBeginDrag(eventData);
   if (img_Self) img_Self->raycastTarget = false;
   if (fingerComponent) fingerComponent->HidleTips();
-  RaiseEvent(Event_OnDropStrat);
+  Raise(Event_OnDropStrat);
 }
 
 void FoodType_Three::OnEndDrag(PointerEvent& eventData) {
@@ -81,20 +81,20 @@ void FoodType_Three::OnEndDrag(PointerEvent& eventData) {
     });
   }
   if (img_Self) img_Self->raycastTarget = true;
-  RaiseEvent(Event_OnDropEnd);
+  Raise(Event_OnDropEnd);
 }
 
 void FoodType_Three::Pour() {
   gameObject()->SetLocalPosition(pos_TweenStay);
   DOLocalRotate(gameObject(), eu_Target, kTiltSeconds)->OnComplete([this, round = round_] {
     if (round != round_) return;
-    RaiseEvent(Event_EffectStart, StepData);
+    Raise(Event_EffectStart, StepData);
     SoundSystem::PlaySound(kPourSound);
     const std::string name = RelishEffectName(StepData.StepFoodId, &foodItemData);
     auto finished = [this, round] {
       if (round != round_) return;
       effect = nullptr;
-      RaiseEvent(Event_EffectEnd, StepData);
+      Raise(Event_EffectEnd, StepData);
       Leave();
     };
     if (name.empty() || !EffectComponent::Instan) {
@@ -112,7 +112,7 @@ void FoodType_Three::Leave() {
     DOLocalMoveY(gameObject(), static_cast<float>(kDesignScreenHeight + 50), kRiseSeconds)
         ->OnComplete([this, round] {
           if (round != round_) return;
-          RaiseEvent(Event_Level, StepData);
+          Raise(Event_Level, StepData);
           OnClose();
         });
   });

@@ -59,7 +59,7 @@ void RelishDishHolder::LoadDishes(size_t first) {
     }
     dish->SetData(
         records_[first + i], trans_Tweenstay, tag_Target, [this, dish] { OnDishDragBegan(dish); },
-        EffectStartEvent(), [this](const StepData& s) { RaiseEvent(Event_EffectFinsh, s); },
+        EffectStartEvent(), [this](const StepData& s) { Raise(Event_EffectFinsh, s); },
         [this, round = round_](const StepData&) {
           if (round == round_) OnItemLevel();
         });
@@ -103,7 +103,7 @@ void RelishDishHolder::Leave(float seconds, Action done) {
   AllowDrags(false);
   HideFinger();
   DOLocalMove(gameObject(), posInit_, seconds)->OnComplete([this, round = round_, done = std::move(done)] {
-    if (round == round_) RaiseEvent(done);
+    if (round == round_) Raise(done);
   });
 }
 

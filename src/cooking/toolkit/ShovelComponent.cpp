@@ -61,7 +61,7 @@ void ShovelComponent::OnDrag(PointerEvent& eventData) {
   }
   DropItemBase::OnDrag(eventData);
   GameObject* hit = ElementUnderPointer(eventData);
-  if (hit && hit->CompareTag(tag_Target)) RaiseEvent(Event_OnShovel);
+  if (hit && hit->CompareTag(tag_Target)) Raise(Event_OnShovel);
 }
 
 void ShovelComponent::OnEndDrag(PointerEvent& eventData) {

@@ -26,7 +26,7 @@ void Three_RelishDishItem::OnItemLevel() {
       Action finished = Event_Finsh;
       BackToPool();
       records_.clear();
-      RaiseEvent(finished);
+      Raise(finished);
     });
     return;
   }

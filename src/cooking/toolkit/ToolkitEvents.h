@@ -1,20 +1,12 @@
 #pragma once
-// Small helpers the toolkit's items share: raising a callback field safely,
-// the length of the frame a drag handler runs in, and placing a pooled item.
-#include <utility>
-
+// Small helpers the toolkit's items share: the length of the frame a drag
+// handler runs in and placing a pooled item. (Raising a callback field is the
+// scene's Raise, engine/scene/Component.h.)
+#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
 namespace lp {
-
-// Callbacks are copied before they run: a callback may replace or clear itself.
-template <typename Fn, typename... Args>
-void RaiseEvent(const Fn& fn, Args&&... args) {
-  if (!fn) return;
-  Fn copy = fn;
-  copy(std::forward<Args>(args)...);
-}
 
 // Seconds of the current frame (0 outside a running scene). Drag handlers add
 // this to their timers: drag updates arrive once per frame in which the finger moves.

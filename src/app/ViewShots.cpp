@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/runtime/Engine.h"
-#include "restaurant/StepViewProtocol.h"
+#include "cooking/StepViewBase.h"
 #include "shell/UIComponent.h"
 #include "shell/UIData.h"
 #include "shell/UIType.h"

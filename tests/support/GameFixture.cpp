@@ -116,7 +116,7 @@ void GameFixture::AnswerPopup(bool confirm) {
     ASSERT_TRUE(TapPath("UITips_Popup_Panel/Bg/Btn_Confirm_Left") || TapPath("UITips_Popup_Panel/Bg/Btn_Confirm_Mid"));
   else
     ASSERT_TRUE(TapPath("UITips_Popup_Panel/Bg/Btn_Cancel"));
-  Seconds(0.5f);
+  Seconds(0.7f);  // the button's press effect, then the close effect
 }
 
 void GameFixture::Key(const std::string& name) {

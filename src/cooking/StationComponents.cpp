@@ -2,6 +2,9 @@
 
 namespace lp {
 
-void RegisterStationComponents() { RegisterPrepComponents(); }
+void RegisterStationComponents() {
+  RegisterPrepComponents();
+  RegisterGrillComponents();
+}
 
 }  // namespace lp

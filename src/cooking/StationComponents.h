@@ -6,6 +6,7 @@
 namespace lp {
 
 void RegisterPrepComponents();  // cooking/prep: chopping board, plate, food, guide
+void RegisterGrillComponents(); // cooking/grill: skewers, kebab plates, grill
 void RegisterStationComponents();
 
 }  // namespace lp

@@ -15,19 +15,37 @@ namespace {
 
 struct Station {
   const char* key;  // the step view key
-  int dish;         // a dish of two kinds or more whose first kind this view plays
+  int dish;         // a dish of two kinds or more with a kind this view plays
+  int kindIndex = 0;  // which of the dish's kinds this row plays (the ones before it are finished)
 };
 
 void PrintTo(const Station& s, std::ostream* os) { *os << s.key << " (dish " << s.dish << ")"; }
 
 const Station kStations[] = {
     {"Step&ChopVegetables_Panel&Mediu", 2},  // chop, then mix by hand
+    {"Step&UIkebab_Panel&Mediu", 10, 1},     // chop, skewer, grill
+    {"Step&UIBarbecue_Panel&Mediu", 10, 2},  // the last kind: its finish puts the dish in the bag
 };
 
 class StepViewContract : public StepViewFixture, public ::testing::WithParamInterface<Station> {
  protected:
   const std::string key = GetParam().key;
-  StepViewBase* Start() { return StartDish(GetParam().dish); }
+  // The dish on the real sequencer, the kinds before this row's finished as they come.
+  StepViewBase* Start() {
+    StepViewBase* view = StartDish(GetParam().dish);
+    for (int k = 0; view && k < GetParam().kindIndex; ++k) {
+      view->FinishStep();
+      RunUntil([&] { return ui().IsShown(key) || (AnyStepViewShown() && !ui().IsShown(view->StepViewKey())); }, 15);
+      view = CurrentStepView();
+    }
+    return view;
+  }
+  StepViewBase* CurrentStepView() {
+    for (const std::string& k : StepViewProtocol::ViewKeys())
+      if (ui().IsShown(k)) return ui().GetView<StepViewBase>(k);
+    return nullptr;
+  }
+  bool LastKind() const { return GetParam().kindIndex + 1 == static_cast<int>(ParseIdList(Dish(GetParam().dish).Step).size()); }
   // Waits until the overlay of the opening has closed, so that the view takes input.
   void WaitUntilReady() { Seconds(StepViewProtocol::ReadyDelayOfView(key) + LoadingViewComponent::upTimer + 0.1f); }
   // Checks the player is back at the counter with the dish given up, and stays there.
@@ -50,8 +68,10 @@ TEST_P(StepViewContract, TheTableDishStartsOnThisView) {
   const FoodData& dish = Dish(GetParam().dish);
   std::vector<int32_t> kinds = ParseIdList(dish.Step);
   ASSERT_GE(kinds.size(), 2u);
-  EXPECT_EQ(StepViewProtocol::ViewKeyOfKind(kinds[0]), key);
-  EXPECT_NE(StepViewProtocol::ViewKeyOfKind(kinds[1]), key);
+  const size_t at = GetParam().kindIndex;
+  ASSERT_LT(at, kinds.size());
+  EXPECT_EQ(StepViewProtocol::ViewKeyOfKind(kinds[at]), key);
+  EXPECT_NE(StepViewProtocol::ViewKeyOfKind(kinds[at == 0 ? 1 : at - 1]), key);
 }
 
 TEST_P(StepViewContract, TheOverlayClosesAfterTheKindsDelay) {
@@ -88,10 +108,11 @@ TEST_P(StepViewContract, ASecondFinishIsIgnored) {
   EXPECT_FALSE(ui().IsShown(key));
   EXPECT_TRUE(ui().IsShown(UIType::StepMoveView));
   Seconds(StepMoveComponent::kBetweenStepsSeconds + 2.5f);  // the fill toward the next icon
-  EXPECT_EQ(StepMoveComponent::CuurenStepMoveIndex(), 1) << "one finish, one kind further";
+  const int next = GetParam().kindIndex + 1;
+  if (!LastKind()) EXPECT_EQ(StepMoveComponent::CuurenStepMoveIndex(), next) << "one finish, one kind further";
   Seconds(10);
-  EXPECT_EQ(StepMoveComponent::CuurenStepMoveIndex(), 1);
-  EXPECT_EQ(bag().CookFoodCount(), 0);
+  if (!LastKind()) EXPECT_EQ(StepMoveComponent::CuurenStepMoveIndex(), next);
+  EXPECT_EQ(bag().CookFoodCount(), LastKind() ? 1 : 0) << "the last kind's one finish cooks the dish once";
 }
 
 TEST_P(StepViewContract, OpeningAgainStartsClean) {
@@ -123,6 +144,7 @@ TEST_P(StepViewContract, OpeningAgainStartsClean) {
 // still stacked under it: the back key must leave the dish, never show the
 // finished view again.
 TEST_P(StepViewContract, TheBackKeyBetweenKindsLeavesTheDish) {
+  if (LastKind()) GTEST_SKIP() << "no kind follows the last one";
   const int cooked = bag().CookFoodCount();
   StepViewBase* view = Start();
   ASSERT_TRUE(view);

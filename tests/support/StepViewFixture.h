@@ -100,8 +100,12 @@ class StepViewFixture : public GameFixture {
 
   // The object name scripts and taps use for a view ("ChopVegetables_Panel").
   static std::string PanelName(const std::string& key) { return UIData::Parse(key).ViewName; }
-  // The shared step panel's back button of the view `key`.
-  bool TapBack(const std::string& key) { return TapPath(PanelName(key) + "/Blue_Bg/Btn_Back"); }
+  // The shared step panel's back button of the view `key` (the panel is "Blue_Bg", or "Blue" at the grill).
+  bool TapBack(const std::string& key) {
+    for (const char* panel : {"/Blue_Bg/Btn_Back", "/Blue/Btn_Back"})
+      if (ui().Get(key) && ui().Get(key)->Find(std::string(panel).substr(1))) return TapPath(PanelName(key) + panel);
+    return false;
+  }
 
   // The device back key, once the back key is live (it waits for the first customer otherwise).
   void BackKey() {

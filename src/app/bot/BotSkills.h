@@ -5,6 +5,7 @@ namespace lp::app {
 void RegisterBotSkills();          // every group below
 void RegisterRestaurantBotSkills(); // home, counter, menu, dish card
 void RegisterPrepBotSkills();      // chopping board
+void RegisterGrillBotSkills();     // skewers and the grill
 void RegisterShellBotSkills();     // message popup, loading overlay, tutorial
 void RegisterShopBotSkills();      // shop, sign-in, free food
 void RegisterRewardBotSkills();    // receive gold, turntable

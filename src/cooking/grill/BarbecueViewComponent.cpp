@@ -1,0 +1,198 @@
+#include "cooking/grill/BarbecueViewComponent.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "cooking/grill/GrillComponent.h"
+#include "cooking/grill/PegwoodItem.h"
+#include "cooking/toolkit/FoodType_Six.h"
+#include "cooking/toolkit/StepRecordPlayer.h"
+#include "cooking/toolkit/Three_RelishDishItem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Slider.h"
+#include "shell/EffectComponent.h"
+#include "shell/ItemPool.h"
+#include "shell/Log.h"
+#include "shell/SoundComponent.h"
+#include "shell/UIType.h"
+
+namespace lp {
+
+namespace {
+constexpr int kSeasoning = static_cast<int>(FoodType::Relish);
+constexpr int kSauce = static_cast<int>(FoodType::Six);
+constexpr float kBarStepEvery = 1.0f;  // seconds per bar step
+constexpr float kBarStep = 5;
+constexpr float kBarFull = 100;
+constexpr float kSmokeSize = 3, kSmokeSeconds = 2;
+constexpr float kStarSize = 2, kStarSeconds = 1;
+
+SoundComponent* Sound() { return SoundComponent::Instan; }
+}  // namespace
+
+const std::string& BarbecueViewComponent::StepViewKey() const { return UIType::BarbecueView; }
+
+void BarbecueViewComponent::InitViewInfo() {
+  StepViewBase::InitViewInfo();
+  btn_Back = backButton();
+  trans_Blue = Child("Blue");
+  trans_RelishTweenStay = Child("Blue/RelishTweenStay");
+  trans_RelishInitPos = Child("Blue/RelishDishInitPos");
+  if (GameObject* target = Child("Blue/RelishDishTargetPos")) vec_RelishDishTargetPos = target->localPosition();
+  grillComponent = ChildComponent<GrillComponent>("Blue/Grill");
+  trans_EffectPos = Child("Blue/Grill/EffectPos");
+  slider_Progess = ChildComponent<Slider>("Slider");
+  if (slider_Progess) {
+    slider_Progess->interactable = false;
+    slider_Progess->onValueChanged = [this](float v) { OnProgessSliderValueChange(v); };
+    slider_Progess->SetValueWithoutNotify(0);
+  }
+}
+
+void BarbecueViewComponent::SetData(const std::vector<StepData>& steps) {
+  stepDataDic = StepRecordPlayer::GroupByOpportunity(steps);
+  key = -1;
+  timer = 0;
+  finsh = false;
+  Pause = true;
+  grilling_ = false;
+  if (slider_Progess) slider_Progess->SetValueWithoutNotify(0);
+  if (grillComponent) {
+    grillComponent->SetData();
+    // The overlay is still up: no turning until the grill is lit.
+    grillComponent->Pause = true;
+  }
+  EnterAfter(kEnterDelay, [this] { OnEnter(); });
+}
+
+void BarbecueViewComponent::OnEnter() {
+  Pause = false;
+  grilling_ = true;
+  if (grillComponent) grillComponent->Pause = false;
+  if (Sound()) Sound()->PlaySound_Loop(kGrillSound, 1);
+  if (EffectComponent::Instan && trans_EffectPos)
+    EffectComponent::Instan->ShowEffect_ByDic(&effectDic, EffectType::Effect_Youyan, trans_EffectPos, kSmokeSize,
+                                              kSmokeSeconds);
+}
+
+void BarbecueViewComponent::Update(float dt) {
+  if (!InShow() || Pause || !slider_Progess || slider_Progess->value() > slider_Progess->maxValue) return;
+  timer += dt;
+  // Sixty frames of 1/60 s are a full second, whatever the float sum says.
+  if (timer < kBarStepEvery - 1e-4f) return;
+  timer = 0;
+  slider_Progess->SetValue(slider_Progess->value() + kBarStep);
+}
+
+void BarbecueViewComponent::OnProgessSliderValueChange(float value) {
+  const int at = static_cast<int>(value);
+  if (const std::vector<StepData>* group = stepDataDic.Find(at)) {
+    key = at;
+    Pause = true;
+    if (group->empty()) return;
+    const int type = group->front().FoodType;
+    if (type == kSeasoning) StartSeasoning(*group);
+    else if (type == kSauce) StartBrushing(group->front());
+    else Log::LogErr(fmt::format("烧烤不支持的食材类型: {}  步骤: {}", type, group->front().StepName));
+    return;
+  }
+  if (value >= kBarFull) {
+    finsh = true;
+    Pause = true;
+    if (grillComponent && grillComponent->TweenInPlay)
+      grillComponent->TweenFinshComplete = Guard([this] { BabecueFinsh(); });
+    else
+      BabecueFinsh();
+  }
+}
+
+void BarbecueViewComponent::StartSeasoning(const std::vector<StepData>& group) {
+  if (grillComponent) grillComponent->Pause = true;
+  GameObject* tray = ItemPool::GetNewItem(UIItemType::Three_RelishDish);
+  three_RelishDishItem = tray ? tray->GetOrAddComponent<Three_RelishDishItem>() : nullptr;
+  if (!three_RelishDishItem) {
+    Log::LogErr("烧烤的调料碟加载失败");
+    OnPushRelishComplete();
+    return;
+  }
+  three_RelishDishItem->Event_ShowEffect = [](const StepData& s) { Log::LogErr(s.StepName + "  的特效开始播放"); };
+  three_RelishDishItem->Event_EffectFinsh = [](const StepData& s) { Log::LogErr(s.StepName + "  的特效播放完"); };
+  three_RelishDishItem->Event_Finsh = Guard([this] {
+    three_RelishDishItem = nullptr;
+    OnPushRelishComplete();
+  });
+  const Vec3 grillAt = grillComponent ? grillComponent->gameObject()->position() : Vec3{};
+  three_RelishDishItem->SetData(group, vec_RelishDishTargetPos, grillAt, PegwoodItem::kDropTag, trans_RelishTweenStay,
+                                trans_RelishInitPos, trans_Blue);
+}
+
+void BarbecueViewComponent::StartBrushing(const StepData& step) {
+  if (grillComponent) grillComponent->Pause = true;
+  GameObject* item = ItemPool::GetNewItem(UIItemType::FoodType_Six);
+  foodType_Six = item ? item->GetOrAddComponent<FoodType_Six>() : nullptr;
+  if (!foodType_Six) {
+    Log::LogErr("烧烤的刷子加载失败");
+    OnBrushComplete();
+    return;
+  }
+  foodType_Six->Event_DropStart = nullptr;
+  foodType_Six->Event_DropEnd = nullptr;
+  foodType_Six->Event_OnBrush = Guard([this](GameObject* place) {
+    if (grillComponent) grillComponent->ChangeItemColor(place, kSauceColor);
+  });
+  foodType_Six->Event_FinshComplete = Guard([this](const StepData&) {
+    Log::LogErr("烧烤酱刷完了......");
+    foodType_Six = nullptr;
+    OnBrushComplete();
+  });
+  const Vec3 start = trans_RelishInitPos ? trans_RelishInitPos->localPosition() : Vec3{};
+  const Vec3 grillAt = grillComponent ? grillComponent->gameObject()->position() : Vec3{};
+  foodType_Six->SetData(step, trans_Blue, PegwoodItem::kDropTag, start, vec_RelishDishTargetPos, grillAt,
+                        kBrushSeconds);
+}
+
+void BarbecueViewComponent::Resume() {
+  Pause = false;
+  if (grillComponent) grillComponent->Pause = false;
+}
+
+void BarbecueViewComponent::OnPushRelishComplete() {
+  if (grillComponent) grillComponent->ChangeItemColor(kSeasonedColor);
+  Resume();
+}
+
+void BarbecueViewComponent::OnBrushComplete() { Resume(); }
+
+void BarbecueViewComponent::BabecueFinsh() {
+  grilling_ = false;
+  if (Sound()) Sound()->StopPlaySound_Loop();
+  if (EffectComponent::Instan) EffectComponent::Instan->HidleEffect(&effectDic, EffectType::Effect_Youyan);
+  if (!finsh) return;
+  Log::LogErr("烧烤制作完成");
+  if (grillComponent) grillComponent->Pause = true;
+  if (!EffectComponent::Instan || !trans_EffectPos) {
+    FinishStep();
+    return;
+  }
+  EffectComponent::Instan->ShowEffect_ByDic(&effectDic, EffectType::Effect_Star, trans_EffectPos, kStarSize,
+                                            kStarSeconds, Guard([this] { FinishStep(); }));
+}
+
+void BarbecueViewComponent::OnClose() {
+  StepViewBase::OnClose();
+  if (foodType_Six) foodType_Six->OnClose();
+  foodType_Six = nullptr;
+  timer = 0;
+  if (slider_Progess) slider_Progess->SetValueWithoutNotify(0);
+  Pause = true;
+  finsh = false;
+  if (three_RelishDishItem) three_RelishDishItem->OnClose();
+  three_RelishDishItem = nullptr;
+  if (grillComponent) grillComponent->RestPegwoodItems();
+  if (grilling_ && Sound()) Sound()->StopPlaySound_Loop();
+  grilling_ = false;
+  if (EffectComponent::Instan) EffectComponent::Instan->InputPool(&effectDic);
+}
+
+}  // namespace lp

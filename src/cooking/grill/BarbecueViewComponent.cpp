@@ -10,6 +10,9 @@
 #include "cooking/toolkit/StepRecordPlayer.h"
 #include "cooking/toolkit/Three_RelishDishItem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "shell/EffectComponent.h"
 #include "shell/ItemPool.h"
@@ -43,6 +46,7 @@ void BarbecueViewComponent::InitViewInfo() {
   grillComponent = ChildComponent<GrillComponent>("Blue/Grill");
   trans_EffectPos = Child("Blue/Grill/EffectPos");
   slider_Progess = ChildComponent<Slider>("Slider");
+  img_Glow = ChildComponent<Image>("Blue/Grill/Img_Glow");
   if (slider_Progess) {
     slider_Progess->interactable = false;
     slider_Progess->onValueChanged = [this](float v) { OnProgessSliderValueChange(v); };
@@ -71,6 +75,7 @@ void BarbecueViewComponent::OnEnter() {
   grilling_ = true;
   if (grillComponent) grillComponent->Pause = false;
   if (Sound()) Sound()->PlaySound_Loop(kGrillSound, 1);
+  Glow(true);
   if (EffectComponent::Instan && trans_EffectPos)
     EffectComponent::Instan->ShowEffect_ByDic(&effectDic, EffectType::Effect_Youyan, trans_EffectPos, kSmokeSize,
                                               kSmokeSeconds);
@@ -164,9 +169,22 @@ void BarbecueViewComponent::OnPushRelishComplete() {
 
 void BarbecueViewComponent::OnBrushComplete() { Resume(); }
 
+// The coals breathe while the skewers grill and rest at full glow otherwise.
+void BarbecueViewComponent::Glow(bool breathing) {
+  if (!img_Glow) return;
+  if (auto* tweens = TweenManager::Current()) tweens->Kill(img_Glow->gameObject());
+  img_Glow->SetAlpha(1);
+  if (!breathing) return;
+  Image* glow = img_Glow;
+  Tweens::To([glow] { return glow->color.a; }, [glow](float a) { glow->SetAlpha(a); }, 0.45f, 0.9f)
+      ->SetLoops(-1, LoopType::Yoyo)
+      ->SetTarget(glow->gameObject());
+}
+
 void BarbecueViewComponent::BabecueFinsh() {
   grilling_ = false;
   if (Sound()) Sound()->StopPlaySound_Loop();
+  Glow(false);
   if (EffectComponent::Instan) EffectComponent::Instan->HidleEffect(&effectDic, EffectType::Effect_Youyan);
   if (!finsh) return;
   Log::LogErr("烧烤制作完成");
@@ -191,6 +209,7 @@ void BarbecueViewComponent::OnClose() {
   three_RelishDishItem = nullptr;
   if (grillComponent) grillComponent->RestPegwoodItems();
   if (grilling_ && Sound()) Sound()->StopPlaySound_Loop();
+  Glow(false);
   grilling_ = false;
   if (EffectComponent::Instan) EffectComponent::Instan->InputPool(&effectDic);
 }

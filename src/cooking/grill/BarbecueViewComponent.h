@@ -19,6 +19,7 @@ namespace lp {
 
 class FoodType_Six;
 class GrillComponent;
+class Image;
 class Slider;
 class Three_RelishDishItem;
 
@@ -39,6 +40,7 @@ class BarbecueViewComponent : public StepViewBase {
   GameObject* trans_EffectPos = nullptr;        // "Blue/Grill/EffectPos"
   Button* btn_Back = nullptr;
   Slider* slider_Progess = nullptr;             // "Slider"
+  Image* img_Glow = nullptr;                    // "Blue/Grill/Img_Glow": the coals' glow, breathing while it grills
   OrderedMap<int32_t, std::vector<StepData>> stepDataDic;
   int key = -1;
   bool Pause = true;
@@ -67,6 +69,7 @@ class BarbecueViewComponent : public StepViewBase {
   void StartSeasoning(const std::vector<StepData>& group);
   void StartBrushing(const StepData& step);
   void Resume();
+  void Glow(bool breathing);
   bool grilling_ = false;
 };
 

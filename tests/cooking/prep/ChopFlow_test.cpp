@@ -111,6 +111,21 @@ TEST_F(ChopFlowTest, TheHintLineFollowsWhatThePlayerMustDoNext) {
   EXPECT_EQ(hint(), cut);  // a new opening starts on cutting
 }
 
+// The plate takes the food wherever its picture is, not only at its centre.
+TEST_F(ChopFlowTest, FoodDroppedAnywhereOnThePlatePictureLands) {
+  const std::vector<StepData> steps = StepsOf(4, 1);  // ham, one item
+  ASSERT_EQ(steps.size(), 1u);
+  const Vec2 offsets[] = {{0, 0}, {0, -110}, {0, 110}, {-110, 0}, {110, 0}};
+  Open(4, 1, std::vector<StepData>(std::size(offsets), steps[0]));
+  for (Vec2 offset : offsets) {
+    SCOPED_TRACE(::testing::Message() << offset.x << "," << offset.y);
+    CutCurrentItem();
+    DragFoodTo(PlateCentre() + offset);
+    EXPECT_FALSE(Food()->gameObject()->activeSelf()) << "landed";
+    ASSERT_TRUE(WaitFor([&] { return View()->chopPlate->gameObject()->localPosition() == View()->chopPlate->pos_SelfInit; }, 3));
+  }
+}
+
 TEST_F(ChopFlowTest, FoodDroppedOffThePlateGoesBackAndTheHintReturns) {
   Open(4);  // one item: ham
   CutCurrentItem();

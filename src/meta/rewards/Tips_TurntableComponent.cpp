@@ -50,6 +50,8 @@ void Tips_TurntableComponent::InitViewInfo() {
   currencyBox_ = Child("CurrencyBg_Img");
   txt_Curreny = ChildComponent<Text>("CurrencyBg_Img/Currency");
   txt_DownTimer = ChildComponent<Text>("Bg/Btn_Start/txt_DownTimer");
+  txt_Result = ChildComponent<Text>("Bg/txt_Result");
+  SayWhatTheWheelGave(0);
   img_Mask = gameObject()->GetComponent<Image>();
   img_Ads = Child("Bg/Btn_Start/Img_Ads");
   if (img_Mask) color_MaskInit = img_Mask->color;
@@ -220,6 +222,7 @@ float Tips_TurntableComponent::WheelAngle() const {
 }
 
 void Tips_TurntableComponent::OnTurnStart() {
+  SayWhatTheWheelGave(0);
   if (SoundComponent::Instan) SoundComponent::Instan->PlaySound_Loop(kSpinLoopSound, 1);
   spinLoopPlaying_ = true;
   int turns = RandomHelper::Range(kMinTurns, kMaxTurns + 1);
@@ -259,7 +262,7 @@ void Tips_TurntableComponent::OnTurnFinsh() {
     });
   } else {
     canClick = true;
-    // The gold-less sector tells the player what it gave: a free turn, or nothing this time.
+    // The gold-less sector says what it gave: a free turn, or nothing this time.
     if (canFreeTurn) {
       canFreeTurn = false;
       SetOnDownTimerState(false);
@@ -277,8 +280,10 @@ void Tips_TurntableComponent::OnTurnFinsh() {
 }
 
 void Tips_TurntableComponent::SayWhatTheWheelGave(int text) {
-  TipsSystem::ShowTips(LanguageComponent::GetMultilingual(text), TipsPopUpType::OneConfrimButton, false, "", nullptr,
-                       nullptr, nullptr);
+  // A line on the popup rather than a message: the player can spin on at once.
+  if (!txt_Result) return;
+  txt_Result->gameObject()->SetActive(text != 0);
+  if (text != 0) txt_Result->SetText(LanguageComponent::GetMultilingual(text));
 }
 
 // ---- gold -----------------------------------------------------------------
@@ -315,6 +320,7 @@ void Tips_TurntableComponent::SetCurrencyShown(bool shown) {
 
 void Tips_TurntableComponent::OnClose() {
   ++showing_;
+  SayWhatTheWheelGave(0);
   UIBaseComponent::OnClose();
   StopSpinSound();
   StopSpin();

@@ -42,6 +42,7 @@ class Tips_TurntableComponent : public UIBaseComponent {
   GameObject* btn_Close = nullptr;        // "Btn_Close" (under "Bg")
   Text* txt_Curreny = nullptr;            // "CurrencyBg_Img/Currency"
   Text* txt_DownTimer = nullptr;          // "Btn_Start/txt_DownTimer"
+  Text* txt_Result = nullptr;             // "txt_Result": what a gold-less spin gave
   Image* img_Mask = nullptr;              // the root's backdrop
   GameObject* img_Ads = nullptr;          // "Btn_Start/Img_Ads": the video icon
   float freshTiemr = 0;                   // seconds since the countdown text was written
@@ -89,6 +90,7 @@ class Tips_TurntableComponent : public UIBaseComponent {
   void WriteDownTimer();
   void StopSpin();
   void StopSpinSound();
+  // Shows message `text` on the popup's result line; 0 hides the line.
   void SayWhatTheWheelGave(int text);
   void ReturnFlight();
   GameObject* currencyBox_ = nullptr;

@@ -50,6 +50,11 @@ class TurntableTest : public test::RewardsFixture {
   GameObject* Part(const std::string& path) { return Wheel()->gameObject()->Find(path); }
   bool Tap(const std::string& path) { return TapPath(std::string(kRoot) + "/" + path); }
   std::string TimerText() { return Wheel()->txt_DownTimer->text; }
+  // The popup's result line, "" while hidden.
+  std::string ResultLine() {
+    GameObject* line = Part("Bg/txt_Result");
+    return line && line->activeInHierarchy() ? line->GetComponent<Text>()->text : "";
+  }
   bool Counting() { return Wheel()->OnDownTimerState(); }
   bool AdsIcon() { return Shown(Part("Bg/Btn_Start/Img_Ads")); }
   bool SpinSound() {
@@ -218,10 +223,9 @@ TEST_F(TurntableTest, TheZeroSectorGivesOneFreeTurnThenStartsTheRestWithoutGold)
   StartSpin();
   WaitSpinEnd();
   EXPECT_TRUE(StopsIn(Wheel()->WheelAngle(), zero)) << Wheel()->WheelAngle();
-  ASSERT_TRUE(MessageShown()) << "the wheel says what it gave";
-  EXPECT_EQ(MessageText(), LanguageComponent::GetMultilingual(Tips_TurntableComponent::kFreeTurnText));
-  EXPECT_NE(MessageText(), "");
-  ConfirmMessage();
+  EXPECT_EQ(ResultLine(), LanguageComponent::GetMultilingual(Tips_TurntableComponent::kFreeTurnText))
+      << "the wheel says what it gave";
+  EXPECT_NE(ResultLine(), "");
   EXPECT_EQ(bag().Gold(), gold);
   EXPECT_EQ(bag().UserLastTurntableTimer(), stamp) << "a free turn writes no time";
   EXPECT_FALSE(Counting());
@@ -231,6 +235,7 @@ TEST_F(TurntableTest, TheZeroSectorGivesOneFreeTurnThenStartsTheRestWithoutGold)
 
   // The second spin lands on the same sector and starts the rest, still without gold.
   StartSpin();
+  EXPECT_EQ(ResultLine(), "") << "a new spin clears the line";
   Seconds(0.5f);
   float early = Wheel()->WheelAngle();
   Seconds(0.5f);
@@ -243,9 +248,8 @@ TEST_F(TurntableTest, TheZeroSectorGivesOneFreeTurnThenStartsTheRestWithoutGold)
   Frames(1);
   EXPECT_EQ(TimerText(), "3:00");
   EXPECT_FALSE(FlightUnderPopup());
-  ASSERT_TRUE(MessageShown());
-  EXPECT_EQ(MessageText(), LanguageComponent::GetMultilingual(Tips_TurntableComponent::kNoGoldText));
-  EXPECT_NE(MessageText(), "");
+  EXPECT_EQ(ResultLine(), LanguageComponent::GetMultilingual(Tips_TurntableComponent::kNoGoldText));
+  EXPECT_NE(ResultLine(), "");
 }
 
 TEST_F(TurntableTest, LeavingDuringASpinStopsItWithTheWheelAtZeroAndNoGold) {

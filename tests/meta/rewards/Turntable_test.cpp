@@ -226,6 +226,7 @@ TEST_F(TurntableTest, TheZeroSectorGivesOneFreeTurnThenStartsTheRestWithoutGold)
   EXPECT_EQ(ResultLine(), LanguageComponent::GetMultilingual(Tips_TurntableComponent::kFreeTurnText))
       << "the wheel says what it gave";
   EXPECT_NE(ResultLine(), "");
+  Shot("turntable_free_turn.png");
   EXPECT_EQ(bag().Gold(), gold);
   EXPECT_EQ(bag().UserLastTurntableTimer(), stamp) << "a free turn writes no time";
   EXPECT_FALSE(Counting());

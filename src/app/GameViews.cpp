@@ -4,6 +4,8 @@
 #include "cooking/grill/BarbecueViewComponent.h"
 #include "cooking/grill/KebabViewComponent.h"
 #include "cooking/prep/ChopVegetablesComponent.h"
+#include "cooking/stove/ManualStirViewComponent.h"
+#include "cooking/stove/StirFryViewComponent.h"
 #include "restaurant/HomePageViewComponent.h"
 #include "restaurant/MainViewComponnent.h"
 #include "restaurant/MenuViewComponent.h"
@@ -26,6 +28,8 @@ void RegisterGameViews() {
   RegisterView<ChopVegetablesComponent>(UIType::ChopVegetablesView);
   RegisterView<KebabViewComponent>(UIType::KebabView);
   RegisterView<BarbecueViewComponent>(UIType::BarbecueView);
+  RegisterView<StirFryViewComponent>(UIType::StirFryView);
+  RegisterView<ManualStirViewComponent>(UIType::ManualStirringView);
   RegisterView<GuideComponent>(UIType::Guide);
   RegisterShopViews();
   RegisterRewardViews();

@@ -5,6 +5,7 @@ namespace lp {
 void RegisterStationComponents() {
   RegisterPrepComponents();
   RegisterGrillComponents();
+  RegisterStoveComponents();
 }
 
 }  // namespace lp

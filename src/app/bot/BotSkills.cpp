@@ -13,6 +13,7 @@ void RegisterBotSkills() {
   RegisterSavingPotBotSkills();
   RegisterSettingsBotSkills();
   RegisterInfoBotSkills();
+  RegisterStoveBotSkills();
 }
 
 }  // namespace lp::app

@@ -12,5 +12,6 @@ void RegisterRewardBotSkills();    // receive gold, turntable
 void RegisterSavingPotBotSkills(); // saving pot and its explanation
 void RegisterSettingsBotSkills();  // settings
 void RegisterInfoBotSkills();      // about, rating, notice, share
+void RegisterStoveBotSkills();     // stir-fry, manual stirring
 
 }  // namespace lp::app

@@ -14,11 +14,6 @@ namespace lp {
 void DropStirTool::InitItemInfo() {
   img_Self = gameObject()->GetComponent<Image>();
   canvas = gameObject()->GetComponent<Canvas>();
-  if (!canvas) {
-    canvas = gameObject()->AddComponent<Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = kOrderOverRim;
-  }
   if (GameObject* collider = gameObject()->Find("Collison")) boxCollider2D = collider->GetComponent<BoxCollider2D>();
   pos_Init = gameObject()->localPosition();
   if (img_Self) img_Self->raycastTarget = true;
@@ -27,8 +22,22 @@ void DropStirTool::InitItemInfo() {
 }
 
 void DropStirTool::SetOrder(int order) {
-  if (canvas) canvas->sortingOrder = order;
+  if (canvas) {
+    canvas->sortingOrder = order;
+    return;
+  }
+  // Without its own canvas the tool sorts among its siblings by depth (lower z
+  // draws in front): order N is z -N, so a rim sibling at z -3 sits between.
+  Vec3 p = gameObject()->localPosition();
+  gameObject()->SetLocalPosition({p.x, p.y, -static_cast<float>(order)});
 }
+
+int DropStirTool::Order() const {
+  if (canvas) return canvas->sortingOrder;
+  return static_cast<int>(-gameObject()->localPosition().z);
+}
+
+Vec3 DropStirTool::AtOwnDepth(Vec3 local) const { return {local.x, local.y, gameObject()->localPosition().z}; }
 
 void DropStirTool::SetCollider(bool on) {
   if (boxCollider2D) boxCollider2D->SetEnabled(on);
@@ -37,9 +46,15 @@ void DropStirTool::SetCollider(bool on) {
 void DropStirTool::OnEnterTween(Vec3 targetPos, Action complete) {
   EnsureInit();
   gameObject()->SetActive(true);
+<<<<<<< HEAD
   DOLocalMove(gameObject(), targetPos, kMoveSeconds)->OnComplete([this, targetPos, done = std::move(complete)] {
     pos_Init = targetPos;
     Raise(done);
+=======
+  DOLocalMove(gameObject(), AtOwnDepth(targetPos), kMoveSeconds)->OnComplete([this, targetPos, done = std::move(complete)] {
+    pos_Init = AtOwnDepth(targetPos);
+    RaiseEvent(done);
+>>>>>>> 8ed5c0a (Stir-fry and manual stirring stations: views, wok and mixing bowl, prefabs and art, bot skills, mini-game tests and a play-through of dishes 2, 5 and 18 from the menu to the bag; loose pieces strayed past their vessel come back)
   });
 }
 
@@ -115,7 +130,7 @@ void DropStirTool::OnEndDrag(PointerEvent& eventData) {
 
 void DropStirTool::Return(Action complete) {
   EnsureInit();
-  DOLocalMove(gameObject(), pos_Init, kReturnSeconds)->OnComplete([this, round = round_, done = std::move(complete)] {
+  DOLocalMove(gameObject(), AtOwnDepth(pos_Init), kReturnSeconds)->OnComplete([this, round = round_, done = std::move(complete)] {
     if (round != round_) return;
     DOScale(gameObject(), 1.0f, kDragScaleSeconds);
     if (!StirFinsh) ShowFingerTips(true);
@@ -129,7 +144,7 @@ void DropStirTool::OnLevelTween(Vec3 targetPos, Action complete) {
   ShowFingerTips(false);
   if (auto* tweens = TweenManager::Current()) tweens->Kill(gameObject());
   gameObject()->SetLocalScale(Vec3::One());
-  DOLocalMove(gameObject(), targetPos, kMoveSeconds)->OnComplete([this, round = round_, done = std::move(complete)] {
+  DOLocalMove(gameObject(), AtOwnDepth(targetPos), kMoveSeconds)->OnComplete([this, round = round_, done = std::move(complete)] {
     if (round != round_) return;
     gameObject()->SetActive(false);
     Raise(done);

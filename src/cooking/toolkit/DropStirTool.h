@@ -3,7 +3,9 @@
 // its working place, counts the time it is dragged over its target (kept
 // across drags), raises one event per stirring frame so its view can turn the
 // food, draws itself behind the vessel's rim while stirring (drawing order 2
-// instead of 5; the rim sits between) and reports completion once.
+// instead of 5; the rim sits between: a nested canvas's sorting order when the
+// tool has a Canvas, else its depth among its siblings, z = -order) and
+// reports completion once.
 #include <functional>
 #include <string>
 
@@ -47,6 +49,8 @@ class DropStirTool : public DropItemBase {
   void Return(Action complete);
   void ShowFingerTips(bool show);
   void OnClose();
+  // The drawing order now (5 over the rim, 2 behind it).
+  int Order() const;
 
   void OnBeginDrag(PointerEvent& eventData) override;
   void OnDrag(PointerEvent& eventData) override;
@@ -57,6 +61,7 @@ class DropStirTool : public DropItemBase {
 
  private:
   void SetOrder(int order);
+  Vec3 AtOwnDepth(Vec3 local) const;
   void SetCollider(bool on);
   int round_ = 0;
 };

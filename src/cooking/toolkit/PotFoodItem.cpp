@@ -60,11 +60,23 @@ void PotFoodItem::SetData(const StepData& stepData, float limitDis, float size) 
 }
 
 void PotFoodItem::Update(float dt) {
+  KeepInside();
   if (!NeedAddForce) return;
   timer += dt;
   if (timer < kPushEvery) return;
   timer = 0;
   Push();
+}
+
+void PotFoodItem::KeepInside() {
+  // A spatula swung hard can squeeze a piece through the vessel's walls: one
+  // that ends up beyond the limit distance is put back where it was set down.
+  GameObject* vessel = gameObject()->parent();
+  if (limitDistance <= 0 || !vessel) return;
+  Vec2 d = gameObject()->position().xy() - vessel->position().xy();
+  if (d.x * d.x + d.y * d.y <= limitDistance * limitDistance) return;
+  gameObject()->SetPosition(initPos);
+  if (rigidbody2d) rigidbody2d->SetVelocity({0, 0});
 }
 
 void PotFoodItem::Push() {

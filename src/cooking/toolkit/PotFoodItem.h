@@ -28,7 +28,7 @@ class PotFoodItem : public Component, public ContactListener {
   BoxCollider2D* boxCollider2D = nullptr;
   bool NeedAddForce = false;
   float timer = 0;
-  float limitDistance = 0;
+  float limitDistance = 0;  // world units from the vessel's centre a piece may stray (0: no limit)
   Vec3 initPos;
   StepData currentStepData;
   std::vector<GameObject*> relishEffectImgList;
@@ -62,6 +62,7 @@ class PotFoodItem : public Component, public ContactListener {
 
  private:
   void Push();
+  void KeepInside();
 };
 
 }  // namespace lp

@@ -177,9 +177,9 @@ TEST_F(StirToolTest, StirringAddsUpOverTheBowlAcrossDragsAndCompletesOnce) {
   EXPECT_FLOAT_EQ(tool->timer, 0.0f);
   for (int i = 1; i <= 5; ++i) MoveTo(Vec2::Lerp(home + Vec2{0, -200}, ScreenOf(target), i / 5.0f));
   Wiggle(ScreenOf(target), 30);
-  EXPECT_EQ(tool->canvas->sortingOrder, DropStirTool::kOrderBehindRim);
+  EXPECT_EQ(tool->Order(), DropStirTool::kOrderBehindRim);
   Release(ScreenOf(target));
-  EXPECT_EQ(tool->canvas->sortingOrder, DropStirTool::kOrderOverRim);
+  EXPECT_EQ(tool->Order(), DropStirTool::kOrderOverRim);
   const float kept = tool->timer;
   EXPECT_GT(kept, 0.45f);
   Seconds(0.5f);

@@ -1,0 +1,313 @@
+#include "cooking/stove/ManualStirViewComponent.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "cooking/toolkit/Animation_Egg.h"
+#include "cooking/toolkit/DropPlateFoodItem.h"
+#include "cooking/toolkit/DropStirTool.h"
+#include "cooking/toolkit/FoodType_Four.h"
+#include "cooking/toolkit/FoodType_Three.h"
+#include "cooking/toolkit/Three_RelishDishItem.h"
+#include "cooking/toolkit/ToolkitEvents.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "platform/ChinaBannerControl.h"
+#include "shell/GameConst.h"
+#include "shell/ItemPool.h"
+#include "shell/LoadObjectHelper.h"
+#include "shell/Log.h"
+#include "shell/SoundComponent.h"
+#include "shell/UIType.h"
+
+namespace lp {
+namespace {
+
+constexpr const char* kBowlTag = "Bowl";
+
+template <typename T>
+T* TakeItem(const std::string& path) {
+  GameObject* o = ItemPool::GetNewItem(path);
+  return o ? o->GetComponent<T>() : nullptr;
+}
+
+Vec3 LocalOf(GameObject* o) { return o ? o->localPosition() : Vec3{}; }
+
+}  // namespace
+
+const std::string& ManualStirViewComponent::StepViewKey() const { return UIType::ManualStirringView; }
+
+void ManualStirViewComponent::OnStepViewData(const StepViewArgs& args) {
+  SetData(args.steps, args.hasEnd ? &args.end : nullptr);
+}
+
+void ManualStirViewComponent::InitViewInfo() {
+  GameObject* root = gameObject();
+  trans_Green = root->Find("Green_Bg");
+  GameObject* g = trans_Green ? trans_Green : root;
+  trans_Bowl = g->Find("Bowl_Img");
+  trans_RelishTweenStay = g->Find("RelishTweenStay");
+  trans_RelishInitPos = g->Find("RelishDishInitPos");
+  trans_Animation_ItemPos = g->Find("Animation_ItemPos");
+  img_Plate = g->Find("Plate_Img");
+  if (GameObject* tips = g->Find("Tips_Img")) img_Tips = tips->GetComponent<Image>();
+  if (GameObject* back = g->Find("Btn_Back")) btn_Back = back->GetComponent<Button>();
+  if (GameObject* slider = root->Find("Slider")) strilProgess = slider->GetComponent<Slider>();
+  plateTargetPos = LocalOf(g->Find("Plate_TargetPos"));
+  relishTargetPos = LocalOf(g->Find("RelishTargetPos"));
+  pos_StirTarget = LocalOf(g->Find("StirTool_TargetPos"));
+  if (GameObject* tool = g->Find("StirTool_Img")) {
+    dropStirTool = tool->GetComponent<DropStirTool>();
+    pos_StirInit = tool->localPosition();
+  }
+  if (trans_Bowl) {
+    bowl = trans_Bowl->GetComponent<MixingBowl>();
+    if (!bowl) bowl = trans_Bowl->AddComponent<MixingBowl>();
+    bowl->Init();
+  }
+  if (img_Plate)
+    if (GameObject* food = img_Plate->Find("PlateFood_Img")) dropPlateFoodItem = food->GetComponent<DropPlateFoodItem>();
+  if (!bowl || !dropStirTool || !strilProgess || !dropPlateFoodItem) Log::LogErr("搅拌界面缺少场景物体");
+  if (strilProgess) strilProgess->interactable = false;
+  if (dropStirTool) {
+    dropStirTool->Event_OnDropStart = [this] {
+      if (!isFinsh) OnTipsTween();
+    };
+    dropStirTool->Event_OnDrop = [this] { OnStirTipsTweenEnter(); };
+    dropStirTool->Event_OnDropEnd = [this] {
+      if (bowl) bowl->FreezeEgg();
+      if (auto* sound = SoundComponent::Instan) sound->StopPlaySound_Loop();
+      OnTipsTweenClose();
+    };
+    dropStirTool->Event_Finsh = [this] { StirFinsh(); };
+  }
+  if (btn_Back) BindBackButton(btn_Back->gameObject());
+  RegisterMethod("OnEnter", [this] { OnEnter(); });
+}
+
+void ManualStirViewComponent::SetData(const std::vector<StepData>& stepDatas, const StepEndData* end) {
+  ++round_;
+  finishing_ = false;
+  stepIndex = 0;
+  soundTimer = 0;
+  currentStrilTimer = 0;
+  if (strilProgess) strilProgess->SetValueWithoutNotify(0);
+  isFinsh = false;
+  if (bowl) bowl->isPushEgg = bowl->needShowEggAnima = false;
+  StirStepDataList = stepDatas;
+  hasEnd = end != nullptr;
+  if (end) stepEndData = *end;
+  if (img_Tips) {
+    img_Tips->gameObject()->SetActive(false);
+    img_Tips->gameObject()->SetLocalEulerAngles({0, 0, 0});
+  }
+  CloseLoadingWhenReady(StepViewProtocol::kReadyDelayLong);
+  enterRound_ = round_;
+  Invoke("OnEnter", kEnterDelay);
+}
+
+void ManualStirViewComponent::OnEnter() {
+  if (enterRound_ != round_ || !StepRunning()) return;
+  StepMove();
+  if (ChinaBannerControl::Instance) ChinaBannerControl::Instance->ShowBanner();
+}
+
+void ManualStirViewComponent::Next() {
+  ++stepIndex;
+  StepMove();
+}
+
+void ManualStirViewComponent::StepMove() {
+  if (!StepRunning()) return;
+  if (stepIndex >= static_cast<int>(StirStepDataList.size())) {
+    StartStirring();
+    return;
+  }
+  const StepData& record = StirStepDataList[static_cast<size_t>(stepIndex)];
+  const Vec3 bowlAt = trans_Bowl ? trans_Bowl->position() : Vec3{};
+  switch (record.FoodType) {
+    case 1:
+      dropPlateFoodItem->SetData(
+          record, plateTargetPos, kBowlTag, Guard([this] { StepMove(); }),
+          Guard([this](const StepData& s, Vec3 at) { ChangeBowlSpriteByFoodItem(s, at); }), true, false);
+      dropPlateFoodItem->OnPlateEnterTween(bowlAt, Guard([this] { ++stepIndex; }));
+      return;
+    case 2:
+      PlayRelishRun();
+      return;
+    case 3:
+      foodType_Three = TakeItem<FoodType_Three>(UIItemType::FoodType_Three);
+      if (!foodType_Three) return;
+      foodType_Three->Event_EffectStart = Guard([this](const StepData& s) { OnRelishEffectStart(s); });
+      foodType_Three->Event_EffectEnd = Guard([this](const StepData& s) { OnRelishEffectFinsh(s); });
+      foodType_Three->Event_Level = Guard([this](const StepData&) {
+        foodType_Three = nullptr;
+        Next();
+      });
+      foodType_Three->SetData(record, trans_Green, kBowlTag, LocalOf(trans_RelishInitPos), relishTargetPos,
+                              LocalOf(trans_RelishTweenStay), bowlAt);
+      return;
+    case 4:
+      foodType_Four = TakeItem<FoodType_Four>(UIItemType::FoodType_Four);
+      if (!foodType_Four) return;
+      foodType_Four->Event_OnCollision = Guard([this](const StepData& s, Vec3 at) {
+        foodType_Four = nullptr;
+        ChangeBowlSpriteByFoodItem(s, at);
+        Next();
+      });
+      foodType_Four->SetData(record, trans_Green, kBowlTag, LocalOf(trans_RelishInitPos), relishTargetPos, bowlAt);
+      return;
+    case 5: {
+      Log::LogErr("打鸡蛋............");
+      GameObject* o = LoadObjectHelper::LoadUIItemByType(UIItemType::Animation_Egg, {}, nullptr, true);
+      auto* item = o ? o->GetComponent<Animation_Egg>() : nullptr;
+      if (!item) return;
+      egg = o->weak();
+      item->Event_AnimationComplete = Guard([this](const StepData& s, Vec3 at) {
+        ChangeBowlSpriteByFoodItem(s, at);
+        Next();
+      });
+      item->SetData(record, trans_Animation_ItemPos, {}, {}, false);
+      return;
+    }
+    default:
+      Log::LogErr(fmt::format("搅拌不支持的食材类型 {}: {}", record.FoodType, record.StepName));
+  }
+}
+
+void ManualStirViewComponent::PlayRelishRun() {
+  relishStpDataList.clear();
+  for (size_t i = static_cast<size_t>(stepIndex); i < StirStepDataList.size(); ++i)
+    if (StirStepDataList[i].FoodType == 2) relishStpDataList.push_back(StirStepDataList[i]);
+  three_RelishDishItem = TakeItem<Three_RelishDishItem>(UIItemType::Three_RelishDish);
+  if (!three_RelishDishItem) return;
+  three_RelishDishItem->Event_ShowEffect = Guard([this](const StepData& s) { OnRelishEffectStart(s); });
+  three_RelishDishItem->Event_EffectFinsh = Guard([this](const StepData& s) { OnRelishEffectFinsh(s); });
+  three_RelishDishItem->Event_Finsh = Guard([this] { OnRelishDone(); });
+  if (strilProgess) strilProgess->gameObject()->SetActive(false);
+  try {
+    three_RelishDishItem->SetData(relishStpDataList, relishTargetPos, trans_Bowl->position(), kBowlTag,
+                                  trans_RelishTweenStay, trans_RelishInitPos, trans_Green);
+  } catch (const std::exception& e) {
+    Log::LogErr(e.what());
+  }
+}
+
+void ManualStirViewComponent::OnRelishDone() {
+  three_RelishDishItem = nullptr;
+  if (strilProgess) strilProgess->gameObject()->SetActive(true);
+  // The poured records leave the list: stepIndex now names the first record after them.
+  auto poured = [this](const StepData& s) {
+    return std::any_of(relishStpDataList.begin(), relishStpDataList.end(),
+                       [&](const StepData& r) { return r.Id == s.Id; });
+  };
+  StirStepDataList.erase(std::remove_if(StirStepDataList.begin(), StirStepDataList.end(), poured),
+                         StirStepDataList.end());
+  relishStpDataList.clear();
+  if (stepIndex < static_cast<int>(StirStepDataList.size())) StepMove();
+  else StartStirring();
+}
+
+void ManualStirViewComponent::StartStirring() {
+  if (!dropStirTool || !trans_Bowl) return;
+  dropStirTool->OnEnterTween(pos_StirTarget, Guard([this] {
+    dropStirTool->StartDrop(strilLimitTimer, kBowlTag, trans_Bowl->position());
+  }));
+}
+
+void ManualStirViewComponent::ChangeBowlSpriteByFoodItem(const StepData& stepData, Vec3) {
+  if (bowl) bowl->AddFood(stepData);
+}
+
+void ManualStirViewComponent::OnRelishEffectStart(const StepData& stepData) {
+  Log::LogErr(stepData.StepName + "  的特效开始播放");
+  if (bowl) bowl->ShowPourEffect(kPourEffectLife);
+}
+
+void ManualStirViewComponent::OnRelishEffectFinsh(const StepData& stepData) {
+  Log::LogErr(stepData.StepName + "  的特效播放完");
+  if (bowl && (stepData.StepFoodId == GameConst::FenMiId || stepData.StepFoodId == GameConst::ShalajiangId))
+    bowl->CoatPieces(stepData);
+}
+
+bool ManualStirViewComponent::tipsShow() const { return img_Tips && img_Tips->gameObject()->activeSelf(); }
+
+void ManualStirViewComponent::OnTipsTween() {
+  if (!img_Tips) return;
+  GameObject* tips = img_Tips->gameObject();
+  tips->SetActive(true);
+  if (tween_Tips) tween_Tips->Kill();
+  tween_Tips = Tweens::Value<Vec3>({0, 0, 0}, eu_TipsTarget, 1.0f, [tips](Vec3) {
+                 Vec3 e = tips->localEulerAngles();
+                 tips->SetLocalEulerAngles({e.x, e.y, e.z - kTipsTurnPerSecond * FrameSeconds()});
+               })
+                   ->SetLoops(-1, LoopType::Restart)
+                   ->SetTarget(tips);
+}
+
+void ManualStirViewComponent::OnTipsTweenClose() {
+  if (tween_Tips) tween_Tips->Kill();
+  tween_Tips = nullptr;
+  if (img_Tips) img_Tips->gameObject()->SetActive(false);
+}
+
+void ManualStirViewComponent::OnStirTipsTweenEnter() {
+  const float dt = FrameSeconds();
+  if (tipsShow()) OnTipsTweenClose();
+  if (bowl) bowl->StirFrame(dt);
+  currentStrilTimer += dt;
+  if (strilProgess) strilProgess->SetValueWithoutNotify(std::min(100.0f, currentStrilTimer / strilLimitTimer * 100));
+  soundTimer += dt;
+  if (soundTimer >= kSoundEvery) {
+    soundTimer = 0;
+    if (auto* sound = SoundComponent::Instan)
+      sound->PlaySound_Loop(bowl && bowl->isPushEgg ? kEggStirSound : kStirSound, 1);
+  }
+}
+
+void ManualStirViewComponent::StirFinsh() {
+  isFinsh = true;
+  if (auto* sound = SoundComponent::Instan) sound->StopPlaySound_Loop();
+  OnTipsTweenClose();
+  if (dropStirTool) dropStirTool->OnLevelTween(pos_StirInit, nullptr);
+  if (strilProgess) strilProgess->SetValueWithoutNotify(100);
+  currentStrilTimer = 0;
+  OnFinsh();
+}
+
+void ManualStirViewComponent::OnFinsh() {
+  if (finishing_) return;
+  finishing_ = true;
+  Log::LogErr("搅拌完成....");
+  if (bowl) bowl->ShowEffect(EffectType::Effect_Star, kStarLife, Guard([this] { FinishStep(); }));
+  else FinishStep();
+}
+
+void ManualStirViewComponent::OnClose() {
+  ++round_;
+  if (ChinaBannerControl::Instance) ChinaBannerControl::Instance->HidleBanner(true);
+  StepViewBase::OnClose();
+  finishing_ = false;
+  if (strilProgess) strilProgess->gameObject()->SetActive(true);
+  OnTipsTweenClose();
+  if (dropStirTool) {
+    dropStirTool->OnClose();
+    dropStirTool->gameObject()->SetLocalPosition(pos_StirInit);
+  }
+  if (dropPlateFoodItem) dropPlateFoodItem->OnClose();
+  if (three_RelishDishItem) three_RelishDishItem->OnClose();
+  three_RelishDishItem = nullptr;
+  if (foodType_Three && ItemPool::IsLent(foodType_Three->gameObject())) foodType_Three->OnClose();
+  if (foodType_Four && ItemPool::IsLent(foodType_Four->gameObject())) foodType_Four->OnClose();
+  foodType_Three = nullptr;
+  foodType_Four = nullptr;
+  if (auto alive = egg.lock()) GameObject::Destroy(alive.get());
+  egg.reset();
+  if (bowl) bowl->OnClose();
+}
+
+}  // namespace lp

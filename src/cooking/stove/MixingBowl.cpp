@@ -18,8 +18,8 @@
 namespace lp {
 namespace {
 
-// Where new pieces land, in "FoodItem" space (upper bounds excluded).
-constexpr int kPieceMinX = -59, kPieceMaxX = 85, kPieceMinY = -71, kPieceMaxY = 58;
+// Where new pieces land, in "FoodItem" space, and how big.
+constexpr PotFoodItem::Spread kPieceSpread{-59, 85, -71, 58, 0.7f, 1.0f};
 constexpr Vec2 kWallCentre{12, -7};
 constexpr float kWallRadius = 135, kWallThickness = 40;
 
@@ -53,20 +53,7 @@ void MixingBowl::AddFood(const StepData& record) {
 }
 
 void MixingBowl::AddPieces(const StepData& record) {
-  if (!trans_FoodItem) return;
-  trans_FoodItem->SetActive(true);
-  const int count = record.Num == 0 ? 1 : std::max(0, record.Num);
-  for (int i = 0; i < count; ++i) {
-    GameObject* o = ItemPool::GetNewItem(UIItemType::CanDropFoodItemImg);
-    auto* piece = o ? o->GetComponent<PotFoodItem>() : nullptr;
-    if (!piece) continue;
-    o->SetParent(trans_FoodItem, false);
-    o->SetLocalEulerAngles({0, 0, 0});
-    o->SetLocalPosition({static_cast<float>(RandomHelper::Range(kPieceMinX, kPieceMaxX)),
-                         static_cast<float>(RandomHelper::Range(kPieceMinY, kPieceMaxY)), 0});
-    piece->SetData(record, 0, RandomHelper::Range(0.7f, 1.0f));
-    foodItemList.push_back(piece);
-  }
+  PotFoodItem::AddPieces(trans_FoodItem, record, kPieceSpread, 0, foodItemList);
 }
 
 void MixingBowl::StirFrame(float dt) {

@@ -25,8 +25,8 @@ constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kRed{1, 0, 0, 1};
 constexpr float kSwitchHintDelay = 3.0f;
 constexpr float kSwitchPulseSeconds = 0.8f;
-// Where new pieces land, in "FoodItem" space (upper bounds excluded).
-constexpr int kPieceMinX = -69, kPieceMaxX = 82, kPieceMinY = -99, kPieceMaxY = 26;
+// Where new pieces land, in "FoodItem" space, and how big.
+constexpr PotFoodItem::Spread kPieceSpread{-69, 82, -99, 26, 0.8f, 1.0f};
 // The wall ring that keeps the pieces in the wok's bowl.
 constexpr Vec2 kWallCentre{6, -37};
 constexpr float kWallRadius = 150, kWallThickness = 40;
@@ -138,25 +138,14 @@ void WokBoard::RemoveEffect(const std::string& path) {
 
 void WokBoard::AddPieces(const StepData& record) {
   if (!trans_FoodItem) return;
-  trans_FoodItem->SetActive(true);
-  const int count = record.Num == 0 ? 1 : std::max(0, record.Num);
   float limit = 0;
   if (trans_LimitPos) {
     Vec3 d = trans_LimitPos->position() - trans_FoodItem->position();
     limit = std::sqrt(d.x * d.x + d.y * d.y);
   }
-  for (int i = 0; i < count; ++i) {
-    GameObject* o = ItemPool::GetNewItem(UIItemType::CanDropFoodItemImg);
-    auto* piece = o ? o->GetComponent<PotFoodItem>() : nullptr;
-    if (!piece) continue;
-    o->SetParent(trans_FoodItem, false);
-    o->SetLocalEulerAngles({0, 0, 0});
-    o->SetLocalPosition({static_cast<float>(RandomHelper::Range(kPieceMinX, kPieceMaxX)),
-                         static_cast<float>(RandomHelper::Range(kPieceMinY, kPieceMaxY)), 0});
-    piece->SetData(record, limit, RandomHelper::Range(0.8f, 1.0f));
-    piece->NeedAddForce = true;  // they tumble in the hot wok
-    foodItemList.push_back(piece);
-  }
+  const size_t before = foodItemList.size();
+  PotFoodItem::AddPieces(trans_FoodItem, record, kPieceSpread, limit, foodItemList);
+  for (size_t i = before; i < foodItemList.size(); ++i) foodItemList[i]->NeedAddForce = true;  // they tumble in the hot wok
 }
 
 void WokBoard::ShowPictures(const StepData& record) {

@@ -59,6 +59,24 @@ void PotFoodItem::SetData(const StepData& stepData, float limitDis, float size) 
   initPos = gameObject()->position();
 }
 
+void PotFoodItem::AddPieces(GameObject* parent, const StepData& record, const Spread& spread, float limitDis,
+                            std::vector<PotFoodItem*>& out) {
+  if (!parent) return;
+  parent->SetActive(true);
+  const int count = record.Num == 0 ? 1 : std::max(0, record.Num);
+  for (int i = 0; i < count; ++i) {
+    GameObject* o = ItemPool::GetNewItem(UIItemType::CanDropFoodItemImg);
+    auto* piece = o ? o->GetComponent<PotFoodItem>() : nullptr;
+    if (!piece) continue;
+    o->SetParent(parent, false);
+    o->SetLocalEulerAngles({0, 0, 0});
+    o->SetLocalPosition({static_cast<float>(RandomHelper::Range(spread.minX, spread.maxX)),
+                         static_cast<float>(RandomHelper::Range(spread.minY, spread.maxY)), 0});
+    piece->SetData(record, limitDis, RandomHelper::Range(spread.minSize, spread.maxSize));
+    out.push_back(piece);
+  }
+}
+
 void PotFoodItem::Update(float dt) {
   KeepInside();
   if (!NeedAddForce) return;

@@ -55,6 +55,17 @@ class PotFoodItem : public Component, public ContactListener {
     return foodItemId == currentStepData.CreatePic || foodItemId == currentStepData.AfterPic;
   }
 
+  // Where new pieces land in their vessel's parent space (upper bounds excluded)
+  // and how big they come.
+  struct Spread {
+    int minX, maxX, minY, maxY;
+    float minSize, maxSize;
+  };
+  // The record's Num pieces (1 for 0, none below 0) from the pool, set down at
+  // random places of `spread` under `parent`; appended to `out`.
+  static void AddPieces(GameObject* parent, const StepData& record, const Spread& spread, float limitDis,
+                        std::vector<PotFoodItem*>& out);
+
   void Awake() override;
   void Update(float dt) override;
   void OnCollisionEnter2D(const Contact2D& contact) override;

@@ -25,6 +25,8 @@ const Station kStations[] = {
     {"Step&ChopVegetables_Panel&Mediu", 2},  // chop, then mix by hand
     {"Step&UIkebab_Panel&Mediu", 10, 1},     // chop, skewer, grill
     {"Step&UIBarbecue_Panel&Mediu", 10, 2},  // the last kind: its finish puts the dish in the bag
+    {"Step&UIManualStirring_Panel&Mediu", 19},  // mix by hand, then press noodles
+    {"Step&UIStirFry_Panel&Mediu", 5, 1},       // chop, then stir-fry: every wok dish ends in the wok
 };
 
 class StepViewContract : public StepViewFixture, public ::testing::WithParamInterface<Station> {

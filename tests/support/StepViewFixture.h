@@ -15,6 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "player/UserBagcomponent.h"
 #include "restaurant/StepMoveComponent.h"
 #include "shell/GameConst.h"
@@ -100,11 +101,13 @@ class StepViewFixture : public GameFixture {
 
   // The object name scripts and taps use for a view ("ChopVegetables_Panel").
   static std::string PanelName(const std::string& key) { return UIData::Parse(key).ViewName; }
-  // The shared step panel's back button of the view `key` (the panel is "Blue_Bg", or "Blue" at the grill).
+  // The shared step panel's back button of the view `key`.
   bool TapBack(const std::string& key) {
-    for (const char* panel : {"/Blue_Bg/Btn_Back", "/Blue/Btn_Back"})
-      if (ui().Get(key) && ui().Get(key)->Find(std::string(panel).substr(1))) return TapPath(PanelName(key) + panel);
-    return false;
+    auto* view = ui().GetView<StepViewBase>(key);
+    Button* back = view ? view->backButton() : nullptr;
+    if (!back || !back->gameObject()->activeInHierarchy()) return false;
+    Tap(Renderer::WorldToDesign(back->gameObject()->position().xy()));
+    return true;
   }
 
   // The device back key, once the back key is live (it waits for the first customer otherwise).

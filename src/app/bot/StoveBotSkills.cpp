@@ -82,7 +82,7 @@ bool StirFrySkill(Autoplay& bot, GameObject& view) {
   auto switchAt = Point(wok->btn_Switch);
   if (!wokAt || !switchAt) return false;
   // The fire: lit to start and whenever it went out, switched off once the food is done.
-  const bool hinting = wok->tween_SwitchTips != nullptr;
+  const bool hinting = wok->switchHint.Pulsing();
   if (hinting && (fry->cookFinsh || !wok->isOpenFire())) {
     bot.TapObject(wok->btn_Switch);
     bot.Wait(0.6f);

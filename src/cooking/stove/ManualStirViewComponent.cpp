@@ -16,7 +16,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "platform/ChinaBannerControl.h"
 #include "shell/GameConst.h"
 #include "shell/ItemPool.h"
 #include "shell/LoadObjectHelper.h"
@@ -46,6 +45,7 @@ void ManualStirViewComponent::OnStepViewData(const StepViewArgs& args) {
 }
 
 void ManualStirViewComponent::InitViewInfo() {
+  StepViewBase::InitViewInfo();
   GameObject* root = gameObject();
   trans_Green = root->Find("Green_Bg");
   GameObject* g = trans_Green ? trans_Green : root;
@@ -55,7 +55,7 @@ void ManualStirViewComponent::InitViewInfo() {
   trans_Animation_ItemPos = g->Find("Animation_ItemPos");
   img_Plate = g->Find("Plate_Img");
   if (GameObject* tips = g->Find("Tips_Img")) img_Tips = tips->GetComponent<Image>();
-  if (GameObject* back = g->Find("Btn_Back")) btn_Back = back->GetComponent<Button>();
+  btn_Back = backButton();
   if (GameObject* slider = root->Find("Slider")) strilProgess = slider->GetComponent<Slider>();
   plateTargetPos = LocalOf(g->Find("Plate_TargetPos"));
   relishTargetPos = LocalOf(g->Find("RelishTargetPos"));
@@ -85,12 +85,9 @@ void ManualStirViewComponent::InitViewInfo() {
     };
     dropStirTool->Event_Finsh = [this] { StirFinsh(); };
   }
-  if (btn_Back) BindBackButton(btn_Back->gameObject());
-  RegisterMethod("OnEnter", [this] { OnEnter(); });
 }
 
 void ManualStirViewComponent::SetData(const std::vector<StepData>& stepDatas, const StepEndData* end) {
-  ++round_;
   finishing_ = false;
   stepIndex = 0;
   soundTimer = 0;
@@ -105,15 +102,11 @@ void ManualStirViewComponent::SetData(const std::vector<StepData>& stepDatas, co
     img_Tips->gameObject()->SetActive(false);
     img_Tips->gameObject()->SetLocalEulerAngles({0, 0, 0});
   }
-  CloseLoadingWhenReady(StepViewProtocol::kReadyDelayLong);
-  enterRound_ = round_;
-  Invoke("OnEnter", kEnterDelay);
+  EnterAfter(kEnterDelay, [this] { OnEnter(); });
 }
 
 void ManualStirViewComponent::OnEnter() {
-  if (enterRound_ != round_ || !StepRunning()) return;
   StepMove();
-  if (ChinaBannerControl::Instance) ChinaBannerControl::Instance->ShowBanner();
 }
 
 void ManualStirViewComponent::Next() {
@@ -288,8 +281,6 @@ void ManualStirViewComponent::OnFinsh() {
 }
 
 void ManualStirViewComponent::OnClose() {
-  ++round_;
-  if (ChinaBannerControl::Instance) ChinaBannerControl::Instance->HidleBanner(true);
   StepViewBase::OnClose();
   finishing_ = false;
   if (strilProgess) strilProgess->gameObject()->SetActive(true);

@@ -14,7 +14,7 @@
 #include "data/StepData.h"
 #include "data/StepEndData.h"
 #include "engine/tween/Tween.h"
-#include "restaurant/StepViewProtocol.h"
+#include "cooking/StepViewBase.h"
 
 namespace lp {
 
@@ -94,14 +94,6 @@ class ManualStirViewComponent : public StepViewBase {
   void PlayRelishRun();
   void OnRelishDone();
   void Next();
-  template <typename Fn>
-  auto Guard(Fn fn) {
-    return [this, round = round_, fn = std::move(fn)](auto&&... args) {
-      if (round == round_) fn(std::forward<decltype(args)>(args)...);
-    };
-  }
-  int round_ = 0;
-  int enterRound_ = -1;
   bool finishing_ = false;
 };
 

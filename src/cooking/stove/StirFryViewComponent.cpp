@@ -13,7 +13,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
-#include "platform/ChinaBannerControl.h"
 #include "shell/EffectComponent.h"
 #include "shell/GameConst.h"
 #include "shell/ItemPool.h"
@@ -49,6 +48,7 @@ void StirFryViewComponent::OnStepViewData(const StepViewArgs& args) {
 }
 
 void StirFryViewComponent::InitViewInfo() {
+  StepViewBase::InitViewInfo();
   GameObject* root = gameObject();
   trans_Green = root->Find("Green_Bg");
   GameObject* g = trans_Green ? trans_Green : root;
@@ -58,7 +58,7 @@ void StirFryViewComponent::InitViewInfo() {
   trans_RelishDishTargetPos = g->Find("RelishDishTargetPos");
   trans_RelishStay = g->Find("RelishStay");
   trans_Animation_ItemPos = g->Find("Animation_ItemPos");
-  if (GameObject* back = g->Find("Btn_Back")) btn_Back = back->GetComponent<Button>();
+  btn_Back = backButton();
   if (GameObject* pot = g->Find("Pot_Img")) {
     wok = pot->GetComponent<WokBoard>();
     if (!wok) wok = pot->AddComponent<WokBoard>();
@@ -74,13 +74,10 @@ void StirFryViewComponent::InitViewInfo() {
   if (shovelComponent) shovelComponent->Event_OnShovel = [this] { OnShovel(); };
   if (btn_Switch) btn_Switch->AddListener([this] { OnSwitchBtnClick(); });
   if (slider_Progess) slider_Progess->onValueChanged = [this](float v) { OnSliderValueChange(v); };
-  if (btn_Back) BindBackButton(btn_Back->gameObject());
-  RegisterMethod("OnEnter", [this] { OnEnter(); });
 }
 
 void StirFryViewComponent::SetData(const std::vector<StepData>& stepDatas, const FoodData& foodData,
                                    const StepEndData* stepEndData) {
-  ++round_;
   finishing_ = false;
   if (wok && wok->Fire) {
     const float s = GameConst::EffectRotate();
@@ -97,15 +94,11 @@ void StirFryViewComponent::SetData(const std::vector<StepData>& stepDatas, const
   for (const StepData& s : stepDatas) stepDataDic[s.Opportunity].push_back(s);
   if (shovelComponent && wok)
     shovelComponent->SetData(wok->gameObject()->position(), wok->pos_ShovelTarget, kWokTag);
-  CloseLoadingWhenReady(StepViewProtocol::kReadyDelayLong);
-  Invoke("OnEnter", kEnterDelay);
-  enterRound_ = round_;
+  EnterAfter(kEnterDelay, [this] { OnEnter(); });
 }
 
 void StirFryViewComponent::OnEnter() {
-  if (enterRound_ != round_ || !StepRunning()) return;  // a late call of an earlier opening
   if (wok) wok->SwitchBtnTipsTween(gameObject());
-  if (ChinaBannerControl::Instance) ChinaBannerControl::Instance->ShowBanner();
 }
 
 void StirFryViewComponent::OnSwitchBtnClick() {
@@ -336,8 +329,6 @@ void StirFryViewComponent::OnFinsh() {
 }
 
 void StirFryViewComponent::OnClose() {
-  ++round_;
-  if (ChinaBannerControl::Instance) ChinaBannerControl::Instance->HidleBanner(true);
   StepViewBase::OnClose();
   cookFinsh = false;
   progessPause = true;

@@ -17,7 +17,7 @@
 #include "data/FoodData.h"
 #include "data/StepData.h"
 #include "data/StepEndData.h"
-#include "restaurant/StepViewProtocol.h"
+#include "cooking/StepViewBase.h"
 
 namespace lp {
 
@@ -101,15 +101,6 @@ class StirFryViewComponent : public StepViewBase {
   void PlayFoodRecord(const StepData& record);
   void AddProgress();
   void ShowFinishedLook();
-  // A callback that does nothing once this opening is over.
-  template <typename Fn>
-  auto Guard(Fn fn) {
-    return [this, round = round_, fn = std::move(fn)](auto&&... args) {
-      if (round == round_) fn(std::forward<decltype(args)>(args)...);
-    };
-  }
-  int round_ = 0;
-  int enterRound_ = -1;  // the opening whose OnEnter is due
   bool finishing_ = false;
 };
 

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cooking/toolkit/FingerComponent.h"
 #include "cooking/toolkit/PotFoodItem.h"
 #include "cooking/toolkit/ToolkitSprites.h"
 #include "data/RandomHelper.h"
 #include "engine/physics/PhysicsWalls.h"
 #include "engine/scene/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "shell/ItemPool.h"
 #include "shell/Log.h"
@@ -23,8 +21,6 @@ namespace {
 
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kRed{1, 0, 0, 1};
-constexpr float kSwitchHintDelay = 3.0f;
-constexpr float kSwitchPulseSeconds = 0.8f;
 // Where new pieces land, in "FoodItem" space, and how big.
 constexpr PotFoodItem::Spread kPieceSpread{-69, 82, -99, 26, 0.8f, 1.0f};
 // The wall ring that keeps the pieces in the wok's bowl.
@@ -99,26 +95,6 @@ void WokBoard::SetShowPotFoodImg(bool show) {
 
 bool WokBoard::showFoodItemParent() const { return trans_FoodItem && trans_FoodItem->activeSelf(); }
 
-void WokBoard::SwitchBtnTipsTween(GameObject* hintParent) {
-  if (!fingerComponent) fingerComponent = FingerComponent::TakeFromPool();
-  if (fingerComponent && btn_Switch)
-    fingerComponent->ShowClickTips(hintParent, btn_Switch->position(), kSwitchHintDelay);
-  if (tween_SwitchTips) tween_SwitchTips->Kill();
-  tween_SwitchTips = nullptr;
-  if (!img_SwitchIcon) return;
-  Image* icon = img_SwitchIcon;
-  tween_SwitchTips = Tweens::Value<Color>(kWhite, kRed, kSwitchPulseSeconds, [icon](Color c) { icon->color = c; })
-                         ->SetLoops(-1, LoopType::Restart)
-                         ->SetTarget(icon->gameObject());
-}
-
-void WokBoard::OnSwitchTipsCloseTween() {
-  if (fingerComponent) fingerComponent->HidleTips();
-  if (tween_SwitchTips) tween_SwitchTips->Kill();
-  tween_SwitchTips = nullptr;
-  if (img_SwitchIcon) img_SwitchIcon->color = kWhite;
-}
-
 GameObject* WokBoard::ShowEffect(const std::string& path, float size, float lifetime) {
   auto* effects = EffectComponent::Instan;
   return effects ? effects->ShowEffect_ByDic(&effectDic, path, trans_PotEffect, size, lifetime) : nullptr;
@@ -190,9 +166,7 @@ void WokBoard::OnClose() {
   for (Image* img : {img_PotFood, img_PotFood2})
     if (img) img->color = color_Hidle;
   if (trans_FoodItem) trans_FoodItem->SetActive(false);
-  OnSwitchTipsCloseTween();
-  if (fingerComponent) fingerComponent->OnClose();
-  fingerComponent = nullptr;
+  switchHint.Close();
   for (PotFoodItem* piece : foodItemList) piece->OnClose();
   foodItemList.clear();
   if (EffectComponent::Instan) EffectComponent::Instan->InputPool(&effectDic);

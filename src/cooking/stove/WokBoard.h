@@ -11,12 +11,11 @@
 #include "data/StepEndData.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "engine/tween/Tween.h"
+#include "cooking/toolkit/FireSwitchHint.h"
 #include "shell/EffectComponent.h"
 
 namespace lp {
 
-class FingerComponent;
 class Image;
 class PotFoodItem;
 class SkeletonAnimation;
@@ -34,8 +33,7 @@ class WokBoard : public Component {
   SkeletonAnimation* oil_Animation = nullptr;  // on "Oil"
   Vec3 pos_ShovelTarget;                  // local position of "Pos_ShovelTarget"
   Color color_Hidle{1, 1, 1, 0};
-  TweenPtr tween_SwitchTips;
-  FingerComponent* fingerComponent = nullptr;
+  FireSwitchHint switchHint;  // the tap hint on the switch and its pulsing icon
   EffectComponent::EffectDic effectDic;
   std::vector<PotFoodItem*> foodItemList;
   bool isPushOil = false;
@@ -54,8 +52,8 @@ class WokBoard : public Component {
   void SetShowPotFoodImg(bool show);
   bool showFoodItemParent() const;
   // The switch's hint: a tap hint after 3 s and the icon pulsing white to red.
-  void SwitchBtnTipsTween(GameObject* hintParent);
-  void OnSwitchTipsCloseTween();
+  void SwitchBtnTipsTween(GameObject* hintParent) { switchHint.Start(hintParent, btn_Switch, img_SwitchIcon); }
+  void OnSwitchTipsCloseTween() { switchHint.Stop(); }
 
   GameObject* ShowEffect(const std::string& path, float size, float lifetime);
   void HideEffect(const std::string& path);

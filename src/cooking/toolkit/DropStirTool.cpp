@@ -46,15 +46,9 @@ void DropStirTool::SetCollider(bool on) {
 void DropStirTool::OnEnterTween(Vec3 targetPos, Action complete) {
   EnsureInit();
   gameObject()->SetActive(true);
-<<<<<<< HEAD
-  DOLocalMove(gameObject(), targetPos, kMoveSeconds)->OnComplete([this, targetPos, done = std::move(complete)] {
-    pos_Init = targetPos;
-    Raise(done);
-=======
   DOLocalMove(gameObject(), AtOwnDepth(targetPos), kMoveSeconds)->OnComplete([this, targetPos, done = std::move(complete)] {
     pos_Init = AtOwnDepth(targetPos);
-    RaiseEvent(done);
->>>>>>> 8ed5c0a (Stir-fry and manual stirring stations: views, wok and mixing bowl, prefabs and art, bot skills, mini-game tests and a play-through of dishes 2, 5 and 18 from the menu to the bag; loose pieces strayed past their vessel come back)
+    Raise(done);
   });
 }
 

@@ -72,7 +72,7 @@ TEST_F(StirFryTest, TheFireCannotGoOutBeforeTheFirstPouringHasEnded) {
   EXPECT_TRUE(view->wok->isPushOil);
   PressSwitch();
   EXPECT_FALSE(view->wok->isOpenFire()) << "after the first pouring it may go out";
-  EXPECT_NE(view->wok->tween_SwitchTips, nullptr) << "and the switch hint is back";
+  EXPECT_TRUE(view->wok->switchHint.Pulsing()) << "and the switch hint is back";
 }
 
 TEST_F(StirFryTest, WithPiecesInTheWokOnlyStirringMovesTheBar) {
@@ -107,7 +107,7 @@ TEST_F(StirFryTest, AtTheFullBarTheNamedPiecesCookAndTheSwitchEndsTheStep) {
   }
   EXPECT_EQ(cooked, 2);
   EXPECT_EQ(chili, 1);
-  EXPECT_NE(view->wok->tween_SwitchTips, nullptr) << "the switch asks to be pressed";
+  EXPECT_TRUE(view->wok->switchHint.Pulsing()) << "the switch asks to be pressed";
   PressSwitch();
   EXPECT_FALSE(view->wok->isOpenFire());
   Seconds(2.5f);

@@ -11,7 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "restaurant/StepViewProtocol.h"
+#include "cooking/StepViewBase.h"
 #include "shell/LoadingViewComponent.h"
 #include "shell/UIComponent.h"
 #include "support/GameFixture.h"

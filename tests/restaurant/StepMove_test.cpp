@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "data/ReadExcelHelper.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "restaurant/MenuViewComponent.h"
 #include "restaurant/StepMoveComponent.h"
@@ -214,7 +216,8 @@ TEST_F(StepMoveTest, AbortLeavesTheBagAlone) {
       GameConst::GuideStart = true;
       Key("Escape");
     } else {
-      ASSERT_TRUE(TapPath("UIManualStirring_Panel/Btn_Back"));
+      ASSERT_TRUE(mix->backButton());  // wherever the view's prefab puts it
+      Tap(Renderer::WorldToDesign(mix->backButton()->gameObject()->position().xy()));
     }
     Seconds(0.4f);
     ASSERT_TRUE(PopupShown());

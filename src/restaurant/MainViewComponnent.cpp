@@ -89,6 +89,11 @@ void MainViewComponnent::InitViewInfo() {
   };
 }
 
+void MainViewComponnent::OnDestroy() {
+  if (Bag()) Bag()->OnUserGoldChangeEvent = nullptr;
+  GuideSystem::PauseCustomers = nullptr;
+}
+
 void MainViewComponnent::FindChildren() {
   if (GameObject* center = Child("Center")) {
     PersonClientControl = center->GetComponent<lp::PersonClientControl>();

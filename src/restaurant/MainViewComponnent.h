@@ -46,6 +46,8 @@ class MainViewComponnent : public UIBaseComponent {
   int bag_Gold = 0, savepot_Gold = 0;  // the last payment
 
   void InitViewInfo() override;
+  // Takes back the hooks InitViewInfo put on the bag and the guide.
+  void OnDestroy() override;
   void OnFresh() override;
   void OnClose() override;
   void Update(float dt) override;

@@ -3,6 +3,7 @@
 
 #include "cooking/grill/BarbecueViewComponent.h"
 #include "cooking/grill/KebabViewComponent.h"
+#include "cooking/pot/CookViewComponent.h"
 #include "cooking/prep/ChopVegetablesComponent.h"
 #include "cooking/stove/ManualStirViewComponent.h"
 #include "cooking/stove/StirFryViewComponent.h"
@@ -30,6 +31,7 @@ void RegisterGameViews() {
   RegisterView<BarbecueViewComponent>(UIType::BarbecueView);
   RegisterView<StirFryViewComponent>(UIType::StirFryView);
   RegisterView<ManualStirViewComponent>(UIType::ManualStirringView);
+  RegisterView<CookViewComponent>(UIType::CookView);
   RegisterView<GuideComponent>(UIType::Guide);
   RegisterShopViews();
   RegisterRewardViews();

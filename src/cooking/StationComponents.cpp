@@ -6,6 +6,7 @@ void RegisterStationComponents() {
   RegisterPrepComponents();
   RegisterGrillComponents();
   RegisterStoveComponents();
+  RegisterPotComponents();
 }
 
 }  // namespace lp

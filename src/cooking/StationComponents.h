@@ -8,6 +8,7 @@ namespace lp {
 void RegisterPrepComponents();  // cooking/prep: chopping board, plate, food, guide
 void RegisterGrillComponents(); // cooking/grill: skewers, kebab plates, grill
 void RegisterStoveComponents(); // cooking/stove: wok, mixing bowl
+void RegisterPotComponents();   // cooking/pot: the cooking pot
 void RegisterStationComponents();
 
 }  // namespace lp

@@ -27,6 +27,7 @@ const Station kStations[] = {
     {"Step&UIBarbecue_Panel&Mediu", 10, 2},  // the last kind: its finish puts the dish in the bag
     {"Step&UIManualStirring_Panel&Mediu", 19},  // mix by hand, then press noodles
     {"Step&UIStirFry_Panel&Mediu", 5, 1},       // chop, then stir-fry: every wok dish ends in the wok
+    {"Step&UICook_Panel&Mediu", 6, 2},       // peel, chop, boil, then fry
 };
 
 class StepViewContract : public StepViewFixture, public ::testing::WithParamInterface<Station> {

@@ -7,6 +7,7 @@ void RegisterBotSkills() {
   RegisterRestaurantBotSkills();
   RegisterPrepBotSkills();
   RegisterGrillBotSkills();
+  RegisterPotBotSkills();
   RegisterShellBotSkills();
   RegisterShopBotSkills();
   RegisterRewardBotSkills();

@@ -6,6 +6,7 @@ void RegisterBotSkills();          // every group below
 void RegisterRestaurantBotSkills(); // home, counter, menu, dish card
 void RegisterPrepBotSkills();      // chopping board
 void RegisterGrillBotSkills();     // skewers and the grill
+void RegisterPotBotSkills();       // cooking pot
 void RegisterShellBotSkills();     // message popup, loading overlay, tutorial
 void RegisterShopBotSkills();      // shop, sign-in, free food
 void RegisterRewardBotSkills();    // receive gold, turntable

@@ -1,0 +1,362 @@
+#include "cooking/pot/CookViewComponent.h"
+
+#include <fmt/format.h>
+
+#include "cooking/pot/CookPotItem.h"
+#include "cooking/toolkit/Animation_Egg.h"
+#include "cooking/toolkit/DropPlateFoodItem.h"
+#include "cooking/toolkit/DropStirTool.h"
+#include "cooking/toolkit/Five_RelishDishItem.h"
+#include "cooking/toolkit/FoodType_Four.h"
+#include "cooking/toolkit/FoodType_Seven.h"
+#include "cooking/toolkit/FoodType_Three.h"
+#include "cooking/toolkit/ToolkitEvents.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "shell/GameConst.h"
+#include "shell/ItemPool.h"
+#include "shell/LoadObjectHelper.h"
+#include "shell/Log.h"
+#include "shell/SoundComponent.h"
+#include "shell/SoundSystem.h"
+#include "shell/UIType.h"
+
+namespace lp {
+namespace {
+
+template <typename T>
+T* TakeItem(const std::string& path) {
+  GameObject* o = ItemPool::GetNewItem(path);
+  return o ? o->GetComponent<T>() : nullptr;
+}
+
+template <typename T>
+void CloseLent(T*& item) {
+  if (item && ItemPool::IsLent(item->gameObject())) item->OnClose();
+  item = nullptr;
+}
+
+Vec3 LocalOf(GameObject* o) { return o ? o->localPosition() : Vec3{}; }
+
+}  // namespace
+
+const std::string& CookViewComponent::StepViewKey() const { return UIType::CookView; }
+
+void CookViewComponent::OnStepViewData(const StepViewArgs& args) {
+  SetData(args.steps, args.hasEnd ? &args.end : nullptr, args.dish);
+}
+
+void CookViewComponent::InitViewInfo() {
+  StepViewBase::InitViewInfo();
+  GameObject* root = gameObject();
+  trans_Blue = root->Find("Blue_Bg");
+  GameObject* g = trans_Blue ? trans_Blue : root;
+  fire = g->Find("BG/effect_huoyan");
+  if (GameObject* sw = g->Find("BG/Btn_Switch")) {
+    btn_Switch = sw->GetComponent<Button>();
+    if (GameObject* icon = sw->Find("Icon")) img_SwitchIcon = icon->GetComponent<Image>();
+  }
+  if (GameObject* slider = root->Find("Slider")) slider_Progess = slider->GetComponent<Slider>();
+  vec_RelishDishTargetPos = LocalOf(g->Find("RelishDishTargetPos"));
+  vec_PlateTargetPos = LocalOf(g->Find("PlateTargetPos"));
+  vec_SpoonTargetPos = LocalOf(g->Find("SpoonTargetPos"));
+  trans_RelishTweenStay = g->Find("RelishTweenStay");
+  trans_RelishInitPos = g->Find("RelishDishInitPos");
+  trans_Egg = g->Find("Animation_Item");
+  if (GameObject* pot = g->Find("Pot")) cookPotItem = pot->GetComponent<CookPotItem>();
+  if (GameObject* food = g->Find("Plate_Img/PlateFood_Img")) dropPlateFoodItem = food->GetComponent<DropPlateFoodItem>();
+  if (GameObject* spoon = g->Find("Spoon")) {
+    dropStirTool = spoon->GetComponent<DropStirTool>();
+    vec_SpoonInitPos = spoon->localPosition();
+  }
+  if (!cookPotItem || !dropStirTool || !btn_Switch || !slider_Progess || !dropPlateFoodItem || !fire)
+    Log::LogErr("煮锅界面缺少场景物体");
+  if (dropStirTool) {
+    dropStirTool->Event_OnDropStart = [this] {
+      if (!cookPotItem) return;
+      cookPotItem->SetShowBodyRacast(false);
+      cookPotItem->OnTipsTween();
+    };
+    dropStirTool->Event_OnDrop = [this] { OnStirPotTween(); };
+    dropStirTool->Event_OnDropEnd = [this] { StopStirSound(); };
+    dropStirTool->Event_Finsh = [this] {
+      StopStirSound();
+      OnStirFinsh();
+    };
+  }
+  if (slider_Progess) slider_Progess->onValueChanged = [this](float v) { OnSliderValueChange(v); };
+  if (btn_Switch) btn_Switch->AddListener([this] { OnSwitchBtnClick(); });
+  RegisterMethod("OnEnter", [this] { OnEnter(); });
+}
+
+void CookViewComponent::StopStirSound() {
+  if (!cookPotItem) return;
+  cookPotItem->IsPlaySound = false;
+  if (auto* sound = SoundComponent::Instan) sound->StopSoundPlay_Relish();
+  cookPotItem->SetShowBodyRacast(true);
+  cookPotItem->CloseTipsTween();
+}
+
+bool CookViewComponent::ShowFire() const { return fire && fire->activeSelf(); }
+
+void CookViewComponent::SetShowFire(bool on) {
+  if (auto* sound = SoundComponent::Instan) {
+    if (on) sound->PlaySound_Loop(kFireLoopSound, kFireLoopVolume);
+    else sound->StopPlaySound_Loop();
+  }
+  if (fire) fire->SetActive(on);
+}
+
+void CookViewComponent::SetData(const std::vector<StepData>& stepDatas, const StepEndData* stepEndData,
+                                const FoodData& foodData) {
+  if (fire) {
+    const float s = GameConst::EffectRotate();
+    fire->SetLocalScale({s, s, s});
+  }
+  finsh = false;
+  finishing_ = false;
+  pause = true;
+  SetShowFire(false);
+  timer = 0;
+  indexFoodItem = 0;
+  if (slider_Progess) slider_Progess->SetValueWithoutNotify(0);
+  finshOpportunityZero = true;
+  stepDataDic.clear();
+  for (const StepData& s : stepDatas) stepDataDic[s.Opportunity].push_back(s);
+  if (cookPotItem) {
+    cookPotItem->SetData(stepEndData, foodData);
+    // The lid goes on after the group at 0; without one it must be on from the start.
+    if (!stepDataDic.count(0)) cookPotItem->PutLidOn();
+  }
+  EnterAfter(kEnterDelay, [this] { OnEnter(); });
+}
+
+void CookViewComponent::OnEnter() {
+  if (btn_Switch) switchHint.Start(gameObject(), btn_Switch->gameObject(), img_SwitchIcon);
+}
+
+void CookViewComponent::Update(float dt) {
+  if (!gameObject()->activeInHierarchy() || pause || !StepRunning()) return;
+  timer += dt;
+  if (timer < 1.0f - 1e-4f) return;
+  timer = 0;
+  if (stepDataDic.count(0) && finshOpportunityZero) {
+    finshOpportunityZero = false;
+    currentKey = 0;
+    StepMove(0);
+    return;
+  }
+  if (slider_Progess && slider_Progess->value() < 100)
+    slider_Progess->SetValue(std::min(100.0f, slider_Progess->value() + kBarStep));
+}
+
+void CookViewComponent::OnSliderValueChange(float value) {
+  if (!StepRunning()) return;
+  if (value >= 100) {
+    if (cookPotItem) cookPotItem->ChangeItemEndSprite();
+    finsh = true;
+    pause = true;
+    if (btn_Switch) switchHint.Start(gameObject(), btn_Switch->gameObject(), img_SwitchIcon);
+    return;
+  }
+  const int key = static_cast<int>(value);
+  if (key <= 0 || !stepDataDic.count(key)) return;
+  currentKey = key;
+  pause = true;
+  if (cookPotItem) cookPotItem->OnPotCoverTipsTween(Guard([this] { StepMove(currentKey); }));
+}
+
+void CookViewComponent::StepMove(int key) {
+  pause = true;
+  indexFoodItem = 0;
+  relishItemStepDatas.clear();
+  foodItemStepDatas.clear();
+  for (const StepData& s : stepDataDic[key]) (s.FoodType == 2 ? relishItemStepDatas : foodItemStepDatas).push_back(s);
+  JugdeStepData();
+}
+
+void CookViewComponent::JugdeStepData() {
+  if (!StepRunning() || !cookPotItem) return;
+  if (indexFoodItem < static_cast<int>(foodItemStepDatas.size())) {
+    PlayFoodRecord(foodItemStepDatas[static_cast<size_t>(indexFoodItem)]);
+    return;
+  }
+  if (relishItemStepDatas.empty()) {
+    OnStepFinshComplete();
+    return;
+  }
+  five_RelishDish = TakeItem<Five_RelishDishItem>(UIItemType::Five_RelishDish);
+  if (!five_RelishDish) return;
+  five_RelishDish->Event_EffectStart = Guard([](const StepData& s) { Log::LogErr(s.StepName + "  的特效开始播放"); });
+  five_RelishDish->Event_EffectFinsh = Guard([this](const StepData& s) { OnRelishEffectFinsh(s); });
+  five_RelishDish->Event_StepFinsh = Guard([this] {
+    five_RelishDish = nullptr;
+    OnStepFinshComplete();
+  });
+  five_RelishDish->SetData(relishItemStepDatas, vec_RelishDishTargetPos, cookPotItem->gameObject()->position(), kPotTag,
+                           trans_RelishTweenStay, trans_RelishInitPos, trans_Blue);
+}
+
+void CookViewComponent::NextFoodRecord() {
+  ++indexFoodItem;
+  JugdeStepData();
+}
+
+void CookViewComponent::PlayFoodRecord(const StepData& record) {
+  const Vec3 potAt = cookPotItem->gameObject()->position();
+  auto next = Guard([this] { NextFoodRecord(); });
+  auto addPieces = Guard([this](const StepData& s, Vec3) { cookPotItem->ChangeItemSprite(s); });
+  switch (record.FoodType) {
+    case 1:
+      if (!dropPlateFoodItem) return;
+      dropPlateFoodItem->SetData(record, vec_PlateTargetPos, kPotTag, Guard([this] { JugdeStepData(); }), addPieces,
+                                 true, false);
+      dropPlateFoodItem->OnPlateEnterTween(potAt, Guard([this] { ++indexFoodItem; }));
+      return;
+    case 3:
+      foodType_Three = TakeItem<FoodType_Three>(UIItemType::FoodType_Three);
+      if (!foodType_Three) return;
+      foodType_Three->Event_EffectStart = Guard([](const StepData& s) { Log::LogErr(s.StepName + "  的特效开始播放"); });
+      foodType_Three->Event_EffectEnd = Guard([this](const StepData& s) { OnRelishEffectFinsh(s); });
+      foodType_Three->Event_Level = Guard([this, next](const StepData&) {
+        foodType_Three = nullptr;
+        next();
+      });
+      foodType_Three->SetData(record, trans_Blue, kPotTag, LocalOf(trans_RelishInitPos), vec_RelishDishTargetPos,
+                              LocalOf(trans_RelishTweenStay), potAt);
+      return;
+    case 4:
+      foodType_Four = TakeItem<FoodType_Four>(UIItemType::FoodType_Four);
+      if (!foodType_Four) return;
+      foodType_Four->Event_OnCollision = Guard([this, next](const StepData& s, Vec3) {
+        foodType_Four = nullptr;
+        cookPotItem->ChangeItemSprite(s);
+        next();
+      });
+      foodType_Four->SetData(record, trans_Blue, kPotTag, LocalOf(trans_RelishInitPos), vec_RelishDishTargetPos, potAt);
+      return;
+    case 5: {
+      Log::LogErr("打鸡蛋...");
+      GameObject* o = LoadObjectHelper::LoadUIItemByType(UIItemType::Animation_Egg, {}, nullptr, true);
+      auto* item = o ? o->GetComponent<Animation_Egg>() : nullptr;
+      if (!item) return;
+      egg = o->weak();
+      item->Event_AnimationComplete = Guard([this, next](const StepData& s, Vec3) {
+        cookPotItem->ChangeItemSprite(s);
+        next();
+      });
+      item->SetData(record, trans_Egg, {}, {}, false);
+      return;
+    }
+    case 7:
+      foodType_Seven = TakeItem<FoodType_Seven>(UIItemType::FoodType_Seven);
+      if (!foodType_Seven) return;
+      foodType_Seven->Event_EffectFinsh = Guard([this](const StepData& s) { OnRelishEffectFinsh(s); });
+      foodType_Seven->Event_Level = Guard([this, next] {
+        foodType_Seven = nullptr;
+        next();
+      });
+      foodType_Seven->SetData(record, trans_Blue, kPotTag, LocalOf(trans_RelishInitPos), vec_RelishDishTargetPos,
+                              LocalOf(trans_RelishTweenStay), potAt);
+      return;
+    default:
+      // Nothing plays such a record; the dish goes on without it rather than stalling.
+      Log::LogErr(fmt::format("煮锅不支持的食材类型 {}: {}", record.FoodType, record.StepName));
+      NextFoodRecord();
+  }
+}
+
+void CookViewComponent::OnRelishEffectFinsh(const StepData& stepData) {
+  if (stepData.StepFoodId == GameConst::ReYouId && cookPotItem) cookPotItem->PushRelish_ByOil();
+  Log::LogErr(stepData.StepName + "  的特效播放完");
+}
+
+void CookViewComponent::OnStepFinshComplete() {
+  if (currentKey == 0 || !dropStirTool || !cookPotItem) {
+    OnStirFinsh();
+    return;
+  }
+  dropStirTool->OnEnterTween(vec_SpoonTargetPos, Guard([this] {
+    dropStirTool->StartDrop(kStirSeconds, kStirAreaTag, cookPotItem->gameObject()->position());
+  }));
+}
+
+void CookViewComponent::OnStirPotTween() {
+  if (!cookPotItem) return;
+  cookPotItem->CloseTipsTween();
+  cookPotItem->OnFoodItemRotateTween(FrameSeconds());
+}
+
+void CookViewComponent::OnStirFinsh() {
+  auto lidOn = Guard([this] {
+    if (!cookPotItem) return;
+    cookPotItem->OnPotCoverEnterTween(Guard([this] { pause = false; }));
+  });
+  if (currentKey == 0 || !dropStirTool) {
+    lidOn();
+    return;
+  }
+  dropStirTool->OnLevelTween(vec_SpoonInitPos, lidOn);
+}
+
+void CookViewComponent::OnSwitchBtnClick() {
+  if (!StepRunning() || finishing_) return;
+  SoundSystem::PlaySound(kSwitchSound);
+  if (!finsh) {
+    // The switch lights the fire once; pressing it again while cooking would
+    // let the bar run past a group that is still waiting for its ingredients.
+    if (ShowFire()) return;
+    pause = false;
+    switchHint.Stop();
+    SetShowFire(true);
+    if (cookPotItem) {
+      cookPotItem->ShowEffect(EffectType::Effect_Shuipao);
+      cookPotItem->ShowEffect(EffectType::Effect_Youyan);
+    }
+    return;
+  }
+  finishing_ = true;
+  switchHint.Stop();
+  SetShowFire(false);
+  if (!cookPotItem) {
+    FinishStep();
+    return;
+  }
+  cookPotItem->HidleEffect(EffectType::Effect_Shuipao);
+  cookPotItem->HidleEffect(EffectType::Effect_Youyan);
+  cookPotItem->OnFinsh(Guard([this] { EndWithStar(); }));
+}
+
+void CookViewComponent::EndWithStar() {
+  Log::LogErr("煮结束.........");
+  cookPotItem->ShowEffect(EffectType::Effect_Star, Guard([this] { FinishStep(); }));
+}
+
+void CookViewComponent::OnClose() {
+  StepViewBase::OnClose();
+  if (img_SwitchIcon) img_SwitchIcon->color = Color::White();
+  SetShowFire(false);
+  finsh = false;
+  finishing_ = false;
+  pause = true;
+  timer = 0;
+  if (slider_Progess) slider_Progess->SetValueWithoutNotify(0);
+  if (dropPlateFoodItem) dropPlateFoodItem->OnClose();
+  if (five_RelishDish && ItemPool::IsLent(five_RelishDish->gameObject())) five_RelishDish->OnClose();
+  five_RelishDish = nullptr;
+  CloseLent(foodType_Three);
+  CloseLent(foodType_Four);
+  CloseLent(foodType_Seven);
+  if (auto alive = egg.lock()) GameObject::Destroy(alive.get());
+  egg.reset();
+  switchHint.Close();
+  if (cookPotItem) cookPotItem->Close();
+  if (dropStirTool) {
+    dropStirTool->OnClose();
+    dropStirTool->gameObject()->SetLocalPosition(vec_SpoonInitPos);
+  }
+}
+
+}  // namespace lp

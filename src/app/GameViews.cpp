@@ -4,6 +4,7 @@
 #include "cooking/grill/BarbecueViewComponent.h"
 #include "cooking/grill/KebabViewComponent.h"
 #include "cooking/pot/CookViewComponent.h"
+#include "cooking/pot/FrozenViewComponent.h"
 #include "cooking/prep/ChopVegetablesComponent.h"
 #include "cooking/stove/ManualStirViewComponent.h"
 #include "cooking/stove/StirFryViewComponent.h"
@@ -32,6 +33,7 @@ void RegisterGameViews() {
   RegisterView<StirFryViewComponent>(UIType::StirFryView);
   RegisterView<ManualStirViewComponent>(UIType::ManualStirringView);
   RegisterView<CookViewComponent>(UIType::CookView);
+  RegisterView<FrozenViewComponent>(UIType::FrozenView);
   RegisterView<GuideComponent>(UIType::Guide);
   RegisterShopViews();
   RegisterRewardViews();

@@ -7,8 +7,9 @@ namespace lp {
 
 void RegisterPrepComponents();  // cooking/prep: chopping board, plate, food, guide
 void RegisterGrillComponents(); // cooking/grill: skewers, kebab plates, grill
+void RegisterGrillComponents(); // cooking/grill: skewers, kebab plates, grill
 void RegisterStoveComponents(); // cooking/stove: wok, mixing bowl
-void RegisterPotComponents();   // cooking/pot: the cooking pot
+void RegisterPotComponents();   // cooking/pot: the cooking pot, the freezer
 void RegisterStationComponents();
 
 }  // namespace lp

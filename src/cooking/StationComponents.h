@@ -7,7 +7,6 @@ namespace lp {
 
 void RegisterPrepComponents();  // cooking/prep: chopping board, plate, food, guide
 void RegisterGrillComponents(); // cooking/grill: skewers, kebab plates, grill
-void RegisterGrillComponents(); // cooking/grill: skewers, kebab plates, grill
 void RegisterStoveComponents(); // cooking/stove: wok, mixing bowl
 void RegisterPotComponents();   // cooking/pot: the cooking pot, the freezer
 void RegisterStationComponents();

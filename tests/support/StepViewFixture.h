@@ -67,6 +67,28 @@ class StepViewFixture : public GameFixture {
     return out;
   }
 
+  // What the sequencer hands a view for a dish's kind: its records and, when the
+  // dish names one, the kind's end record.
+  static StepViewArgs ArgsOf(int dishId, int kind) {
+    StepViewArgs args;
+    args.kind = kind;
+    args.dish = Dish(dishId);
+    args.steps = StepsOf(dishId, kind);
+    if (const StepEndData* end = ReadExcelHelper::Instacne->GetStepEndDataById(dishId * 100 + kind)) {
+      args.hasEnd = true;
+      args.end = *end;
+    }
+    return args;
+  }
+  // Opens the step view `key` with `args` as the sequencer does.
+  template <typename View>
+  View* OpenStepView(const std::string& key, const StepViewArgs& args) {
+    LoadingSystem::ShowLoading(1, true);
+    ui().ShowByKey(key);
+    auto* view = ui().GetView<View>(key);
+    view->ReceiveStepData(args);
+    return view;
+  }
   // Opens the step view `key` for a dish's kind as the sequencer does.
   StepViewBase* OpenStep(const std::string& key, int dishId, int kind, std::vector<StepData> steps) {
     LoadingSystem::ShowLoading(1, true);

@@ -8,6 +8,7 @@ void RegisterBotSkills() {
   RegisterPrepBotSkills();
   RegisterGrillBotSkills();
   RegisterPotBotSkills();
+  RegisterFreezerBotSkills();
   RegisterShellBotSkills();
   RegisterShopBotSkills();
   RegisterRewardBotSkills();

@@ -7,6 +7,7 @@ void RegisterRestaurantBotSkills(); // home, counter, menu, dish card
 void RegisterPrepBotSkills();      // chopping board
 void RegisterGrillBotSkills();     // skewers and the grill
 void RegisterPotBotSkills();       // cooking pot
+void RegisterFreezerBotSkills();   // freezer
 void RegisterShellBotSkills();     // message popup, loading overlay, tutorial
 void RegisterShopBotSkills();      // shop, sign-in, free food
 void RegisterRewardBotSkills();    // receive gold, turntable

@@ -9,6 +9,7 @@ namespace lp {
 namespace {
 
 constexpr float kRadToDeg = 57.29578f;
+constexpr float kEndTolerance = 1e-3f;
 
 float UnsignedAngle(Vec2 a, Vec2 b) {
   const float la = a.Length(), lb = b.Length();
@@ -63,7 +64,8 @@ void FreezerHandle::Turn(Vec2 world) {
     handleValidRotate -= angle;
     const float needle = std::clamp(handleValidRotate * progessSingleAugle / handleSingleAugle, kNeedleEnd, 0.0f);
     if (trans_Progess) trans_Progess->SetLocalEulerAngles({0, 0, needle});
-    if (needle <= kNeedleEnd) {
+    // The angles are summed in floats: five turns may come out a hair short.
+    if (needle <= kNeedleEnd + kEndTolerance) {
       frozen_ = true;
       Raise(Event_Frozen);
     }

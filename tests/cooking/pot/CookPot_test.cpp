@@ -29,18 +29,7 @@ constexpr int kCook = 10;
 class CookPotTest : public StepViewFixture {
  protected:
   CookViewComponent* Open(int dish) {
-    LoadingSystem::ShowLoading(1, true);
-    ui().ShowByKey(UIType::CookView);
-    view = ui().GetView<CookViewComponent>(UIType::CookView);
-    StepViewArgs args;
-    args.kind = kCook;
-    args.dish = Dish(dish);
-    args.steps = StepsOf(dish, kCook);
-    if (const StepEndData* end = ReadExcelHelper::Instacne->GetStepEndDataById(dish * 100 + kCook)) {
-      args.hasEnd = true;
-      args.end = *end;
-    }
-    view->ReceiveStepData(args);
+    view = OpenStepView<CookViewComponent>(UIType::CookView, ArgsOf(dish, kCook));
     pot = view->cookPotItem;
     return view;
   }

@@ -114,8 +114,12 @@ TEST_P(StepViewContract, ASecondFinishIsIgnored) {
   Seconds(StepMoveComponent::kBetweenStepsSeconds + 2.5f);  // the fill toward the next icon
   const int next = GetParam().kindIndex + 1;
   if (!LastKind()) EXPECT_EQ(StepMoveComponent::CuurenStepMoveIndex(), next) << "one finish, one kind further";
+  // Unless the next kind's view hands back by itself meanwhile (a round of its
+  // own), nothing moves on.
+  StepViewBase* nextView = LastKind() ? nullptr : CurrentStepView();
+  const unsigned nextRound = nextView ? nextView->Round() : 0;
   Seconds(10);
-  if (!LastKind()) EXPECT_EQ(StepMoveComponent::CuurenStepMoveIndex(), next);
+  if (nextView && nextView->Round() == nextRound) EXPECT_EQ(StepMoveComponent::CuurenStepMoveIndex(), next);
   EXPECT_EQ(bag().CookFoodCount(), LastKind() ? 1 : 0) << "the last kind's one finish cooks the dish once";
 }
 

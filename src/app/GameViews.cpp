@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 #include "app/views/ViewRegistration.h"
 
+#include "cooking/pot/BackViewComponent.h"
+#include "cooking/pot/FriedViewComponent.h"
 #include "cooking/prep/ChopVegetablesComponent.h"
 #include "restaurant/HomePageViewComponent.h"
 #include "restaurant/MainViewComponnent.h"
@@ -22,6 +24,8 @@ void RegisterGameViews() {
   RegisterView<StepMoveComponent>(UIType::StepMoveView);
   RegisterView<Tips_PopupComponent>(UIType::Tips_Popup_View);
   RegisterView<ChopVegetablesComponent>(UIType::ChopVegetablesView);
+  RegisterView<FriedViewComponent>(UIType::FriedView);
+  RegisterView<BackViewComponent>(UIType::BackView);
   RegisterView<GuideComponent>(UIType::Guide);
   RegisterShopViews();
   RegisterRewardViews();

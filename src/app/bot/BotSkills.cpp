@@ -6,6 +6,7 @@ namespace lp::app {
 void RegisterBotSkills() {
   RegisterRestaurantBotSkills();
   RegisterPrepBotSkills();
+  RegisterPotBotSkills();
   RegisterShellBotSkills();
   RegisterShopBotSkills();
   RegisterRewardBotSkills();

@@ -11,5 +11,6 @@ void RegisterRewardBotSkills();    // receive gold, turntable
 void RegisterSavingPotBotSkills(); // saving pot and its explanation
 void RegisterSettingsBotSkills();  // settings
 void RegisterInfoBotSkills();      // about, rating, notice, share
+void RegisterPotBotSkills();       // deep fryer, oven
 
 }  // namespace lp::app

@@ -14,13 +14,6 @@
 namespace lp {
 namespace {
 
-template <typename Fn>
-void Raise(const Fn& fn) {
-  if (!fn) return;
-  Fn copy = fn;
-  copy();
-}
-
 Image* ImageOf(GameObject* o) { return o ? o->GetComponent<Image>() : nullptr; }
 
 }  // namespace

@@ -10,17 +10,6 @@
 #include "shell/Log.h"
 
 namespace lp {
-namespace {
-
-template <typename Fn, typename... Args>
-void Raise(const Fn& fn, Args&&... args) {
-  if (!fn) return;
-  Fn copy = fn;
-  copy(std::forward<Args>(args)...);
-}
-
-}  // namespace
-
 void GraterDropFood::Awake() {
   DropItemBase::Awake();
   EnsureInit();

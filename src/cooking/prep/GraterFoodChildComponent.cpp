@@ -17,13 +17,6 @@
 namespace lp {
 namespace {
 
-template <typename Fn, typename... Args>
-void Raise(const Fn& fn, Args&&... args) {
-  if (!fn) return;
-  Fn copy = fn;
-  copy(std::forward<Args>(args)...);
-}
-
 // A random integer in [min, max), or min when the range is empty.
 int RandomInt(float min, float max) { return RandomHelper::Range(static_cast<int32_t>(min), static_cast<int32_t>(max)); }
 

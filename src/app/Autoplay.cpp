@@ -74,11 +74,16 @@ void Autoplay::Tap(Vec2 p) {
   ++actions_;
 }
 
-void Autoplay::Drag(Vec2 from, Vec2 to, float seconds) {
-  int frames = std::max(2, static_cast<int>(seconds * 60));
-  steps_.push_back({0, from});
-  for (int i = 1; i <= frames; ++i) steps_.push_back({1, Vec2::Lerp(from, to, static_cast<float>(i) / frames)});
-  steps_.push_back({2, to});
+void Autoplay::Drag(Vec2 from, Vec2 to, float seconds) { DragPath({from, to}, seconds); }
+
+void Autoplay::DragPath(const std::vector<Vec2>& points, float secondsPerLeg) {
+  if (points.empty()) return;
+  int frames = std::max(2, static_cast<int>(secondsPerLeg * 60));
+  steps_.push_back({0, points.front()});
+  for (size_t leg = 1; leg < points.size(); ++leg)
+    for (int i = 1; i <= frames; ++i)
+      steps_.push_back({1, Vec2::Lerp(points[leg - 1], points[leg], static_cast<float>(i) / frames)});
+  steps_.push_back({2, points.back()});
   ++actions_;
 }
 

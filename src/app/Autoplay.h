@@ -34,6 +34,8 @@ class Autoplay {
   // Gestures, in design pixels (origin top left), sent over the next frames.
   void Tap(Vec2 p);
   void Drag(Vec2 from, Vec2 to, float seconds = 0.5f);
+  // One press that moves through every point in turn, `secondsPerLeg` per leg, then lifts.
+  void DragPath(const std::vector<Vec2>& points, float secondsPerLeg = 0.1f);
   void Swipe(Vec2 from, Vec2 to, float seconds = 0.25f) { Drag(from, to, seconds); }
   void Wait(float seconds) { waitLeft_ = std::max(waitLeft_, seconds); }
   // The design-space centre of an object, when it is live and on screen.

@@ -5,6 +5,8 @@
 #include "cooking/grill/KebabViewComponent.h"
 #include "cooking/pot/CookViewComponent.h"
 #include "cooking/pot/FrozenViewComponent.h"
+#include "cooking/pot/BackViewComponent.h"
+#include "cooking/pot/FriedViewComponent.h"
 #include "cooking/prep/ChopVegetablesComponent.h"
 #include "cooking/stove/ManualStirViewComponent.h"
 #include "cooking/stove/StirFryViewComponent.h"
@@ -34,6 +36,8 @@ void RegisterGameViews() {
   RegisterView<ManualStirViewComponent>(UIType::ManualStirringView);
   RegisterView<CookViewComponent>(UIType::CookView);
   RegisterView<FrozenViewComponent>(UIType::FrozenView);
+  RegisterView<FriedViewComponent>(UIType::FriedView);
+  RegisterView<BackViewComponent>(UIType::BackView);
   RegisterView<GuideComponent>(UIType::Guide);
   RegisterShopViews();
   RegisterRewardViews();

@@ -9,6 +9,7 @@ void RegisterBotSkills() {
   RegisterGrillBotSkills();
   RegisterPotBotSkills();
   RegisterFreezerBotSkills();
+  RegisterFryerOvenBotSkills();
   RegisterShellBotSkills();
   RegisterShopBotSkills();
   RegisterRewardBotSkills();

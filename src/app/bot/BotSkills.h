@@ -15,5 +15,6 @@ void RegisterSavingPotBotSkills(); // saving pot and its explanation
 void RegisterSettingsBotSkills();  // settings
 void RegisterInfoBotSkills();      // about, rating, notice, share
 void RegisterStoveBotSkills();     // stir-fry, manual stirring
+void RegisterFryerOvenBotSkills(); // deep fryer, oven
 
 }  // namespace lp::app

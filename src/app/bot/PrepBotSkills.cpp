@@ -5,11 +5,13 @@
 
 #include "app/Autoplay.h"
 #include "app/bot/BotSkills.h"
+#include "app/bot/GratePeelBotSkills.h"
 #include "cooking/prep/ChopLineTips.h"
 #include "cooking/prep/ChopPlate.h"
 #include "cooking/prep/ChopVegetablesComponent.h"
 #include "cooking/prep/ChoppingComponent.h"
 #include "cooking/prep/DropChopItem.h"
+#include "data/CookFoodStepType.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 
@@ -20,7 +22,10 @@ namespace {
 // the cut food onto the plate.
 bool ChopSkill(Autoplay& bot, GameObject& view) {
   auto* chop = view.GetComponent<ChopVegetablesComponent>();
-  if (!chop || !chop->choppingComponent) return false;
+  if (!chop) return false;
+  if (ChopVegetablesComponent::CurrentViewType == static_cast<int>(CookFoodStepType::Grater)) return GraterSkill(bot, *chop);
+  if (ChopVegetablesComponent::CurrentViewType == static_cast<int>(CookFoodStepType::Peel)) return PeelSkill(bot, *chop);
+  if (!chop->choppingComponent) return false;
   ChoppingComponent* board = chop->choppingComponent;
   ChopLineTips* guide = board->chopLineTips;
   if (guide && guide->IsShow() && guide->judgeChopStar && guide->rect_Self->activeInHierarchy()) {

@@ -2,7 +2,8 @@
 
 #include "cooking/prep/ChopPlate.h"
 #include "cooking/prep/ChoppingComponent.h"
-#include "cooking/prep/PrepBoard.h"
+#include "cooking/prep/GratringComponent.h"
+#include "cooking/prep/PeelingComponent.h"
 #include "data/CookFoodStepType.h"
 #include "engine/scene/GameObject.h"
 #include "shell/GameError.h"
@@ -15,6 +16,13 @@ namespace {
 constexpr int kChop = static_cast<int>(CookFoodStepType::Chop);
 constexpr int kGrater = static_cast<int>(CookFoodStepType::Grater);
 constexpr int kPeel = static_cast<int>(CookFoodStepType::Peel);
+
+// The board already on `o`, or a new board of kind T.
+template <typename T>
+PrepBoard* BoardOn(GameObject* o) {
+  if (PrepBoard* board = o->GetComponent<PrepBoard>()) return board;
+  return o->AddComponent<T>();
+}
 }  // namespace
 
 const std::string& ChopVegetablesComponent::StepViewKey() const { return UIType::ChopVegetablesView; }
@@ -30,8 +38,8 @@ void ChopVegetablesComponent::InitViewInfo() {
   grater_ = Child("Blue_Bg/Grater");
   peel_ = Child("Blue_Bg/Peel");
   if (chop_) choppingComponent = chop_->GetComponent<ChoppingComponent>();
-  if (grater_) gratringComponent = grater_->GetComponent<PrepBoard>();
-  if (peel_) peelingComponent = peel_->GetComponent<PrepBoard>();
+  if (grater_) gratringComponent = BoardOn<GratringComponent>(grater_);
+  if (peel_) peelingComponent = BoardOn<PeelingComponent>(peel_);
 }
 
 void ChopVegetablesComponent::ShowOnly(GameObject* board) {

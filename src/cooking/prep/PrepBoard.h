@@ -4,6 +4,10 @@
 // 14). The view finds it on its child and hands it the step records and the
 // world point of the plate's target position; the board calls the view's
 // OnPlateEnter, OnPlateLevel and OnFinsh as the chopping board does.
+//
+// Every SetData opens a round and OnClose ends it: a tween or timer of an
+// earlier opening finds its round gone and does nothing (see Guard).
+#include <functional>
 #include <vector>
 
 #include "data/StepData.h"
@@ -12,10 +16,34 @@
 
 namespace lp {
 
+class ChopVegetablesComponent;
+class GraterFoodChildComponent;
+
 class PrepBoard : public Component {
  public:
+  using Action = std::function<void()>;
+
   virtual void SetData(const std::vector<StepData>& stepDatas, Vec3 fingerTargetPos) = 0;
   virtual void OnClose() = 0;
+
+ protected:
+  void OpenRound() { ++round_; }
+  void CloseRound() { ++round_; }
+  // `fn` wrapped so that it runs only while the round it was made in lasts.
+  Action Guard(Action fn);
+  // `fn` after `seconds`, guarded.
+  void After(float seconds, Action fn);
+  // The owning chopping view.
+  ChopVegetablesComponent* View();
+  // The finished pile: a star over it, then the plate slides in and the pile
+  // may be dragged from where it lies onto the plate's target `plateTarget`.
+  void OfferPile(GraterFoodChildComponent* pile, Vec3 plateTarget);
+  // The plate shows `record`'s processed item and leaves; then `next`.
+  void ServeOnPlate(const StepData& record, Action next);
+
+ private:
+  unsigned round_ = 0;
+  ChopVegetablesComponent* view_ = nullptr;
 };
 
 }  // namespace lp

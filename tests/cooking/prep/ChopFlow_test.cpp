@@ -218,8 +218,8 @@ TEST_F(ChopFlowTest, TheViewClosesTheOverlayTwoSecondsAfterItsData) {
   const Case cases[] = {
       {"chop", 1, StepsOf(1, 1), false},
       {"chop, empty list", 1, {}, true},
-      {"grate without a grater board", 13, StepsOf(14, 13), true},
-      {"peel without a peeling board", 14, StepsOf(3, 14), true},
+      {"grate", 13, StepsOf(14, 13), false},
+      {"peel", 14, StepsOf(3, 14), false},
       {"a kind of another view", 2, StepsOf(5, 2), false},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,19 @@
+#include "cooking/pot/FryingBar.h"
+
+namespace lp {
+
+void FryingBar::Reset(int32_t opportunity) {
+  ResetBar();
+  plateShow_Opportunity = opportunity == 0 ? kDefaultPlateAt : opportunity;
+}
+
+FryingBar::Reached FryingBar::Advance(float dt) {
+  Reached reached;
+  if (!SecondsBar::Advance(dt)) return reached;
+  reached.plate = value == plateShow_Opportunity;
+  reached.shake = value == TipsShowOpportunity;
+  reached.done = value >= kFull;
+  return reached;
+}
+
+}  // namespace lp

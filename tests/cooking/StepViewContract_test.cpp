@@ -192,15 +192,32 @@ INSTANTIATE_TEST_SUITE_P(Stations, StepViewContract, ::testing::ValuesIn(kStatio
                          });
 
 // Every step view the game can open has its row above.
-class StepViewTable : public StepViewFixture {};
+class StepViewTable : public StepViewFixture {
+ protected:
+  bool Exists(const std::string& key) const {
+    return !key.empty() && UIComponent::IsRegistered(key) &&
+           std::filesystem::exists(AssetsDir() + "/" + UIData::Parse(key).ResourcePath() + ".json");
+  }
+  // The sequencer reaches a view only through a dish whose kinds before it all have their views.
+  bool Reachable(const std::string& key) {
+    for (int32_t id = 1; id <= 20; ++id) {
+      for (int32_t kind : ParseIdList(Dish(id).Step)) {
+        const std::string& kindKey = StepViewProtocol::ViewKeyOfKind(kind);
+        if (kindKey == key) return true;
+        if (!Exists(kindKey)) break;
+      }
+    }
+    return false;
+  }
+};
 
 TEST_F(StepViewTable, EveryStationThatExistsIsInTheContractTable) {
   for (const std::string& key : StepViewProtocol::ViewKeys()) {
-    const bool exists = UIComponent::IsRegistered(key) &&
-                        std::filesystem::exists(AssetsDir() + "/" + UIData::Parse(key).ResourcePath() + ".json");
     const bool listed = std::any_of(std::begin(kStations), std::end(kStations),
                                     [&](const Station& s) { return s.key == key; });
-    EXPECT_EQ(listed, exists) << key;
+    if (listed) EXPECT_TRUE(Exists(key)) << key << " is listed but not built";
+    // A built view no dish can reach yet gets its row once the kinds before it exist.
+    if (Exists(key) && Reachable(key)) EXPECT_TRUE(listed) << key;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "cooking/prep/ChopVegetablesComponent.h"
 #include "cooking/stove/ManualStirViewComponent.h"
 #include "cooking/stove/StirFryViewComponent.h"
+#include "cooking/stove/BlenderStirringViewComponent.h"
 #include "restaurant/HomePageViewComponent.h"
 #include "restaurant/MainViewComponnent.h"
 #include "restaurant/MenuViewComponent.h"
@@ -34,6 +35,7 @@ void RegisterGameViews() {
   RegisterView<ManualStirViewComponent>(UIType::ManualStirringView);
   RegisterView<CookViewComponent>(UIType::CookView);
   RegisterView<FrozenViewComponent>(UIType::FrozenView);
+  RegisterView<BlenderStirringViewComponent>(UIType::BlenderStirringView);
   RegisterView<GuideComponent>(UIType::Guide);
   RegisterShopViews();
   RegisterRewardViews();

@@ -29,6 +29,7 @@ const Station kStations[] = {
     {"Step&UIStirFry_Panel&Mediu", 5, 1},       // chop, then stir-fry: every wok dish ends in the wok
     {"Step&UICook_Panel&Mediu", 6, 2},       // peel, chop, boil, then fry
     {"Step&UIFrozen_Panel&Mediu", 14, 0},    // freeze, then grate
+    {"Step&UIBlenderStirring_Panel&Mediu", 13, 1},  // chop, blend, then freeze
 };
 
 class StepViewContract : public StepViewFixture, public ::testing::WithParamInterface<Station> {

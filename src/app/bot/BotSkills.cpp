@@ -9,6 +9,7 @@ void RegisterBotSkills() {
   RegisterGrillBotSkills();
   RegisterPotBotSkills();
   RegisterFreezerBotSkills();
+  RegisterBlenderBotSkills();
   RegisterShellBotSkills();
   RegisterShopBotSkills();
   RegisterRewardBotSkills();

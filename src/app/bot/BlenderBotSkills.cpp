@@ -32,7 +32,7 @@ bool BlenderSkill(Autoplay& bot, GameObject& view) {
   std::optional<Vec2> jugAt = machine->trans_ImgBlender ? Autoplay::CenterOf(machine->trans_ImgBlender) : std::nullopt;
   if (!jugAt) return false;
   GameObject* ingredient = WaitingIngredient(*blender);
-  if (ingredient && Autoplay::Settled(ingredient) && bot.Touchable(ingredient)) {
+  if (ingredient && bot.Touchable(ingredient)) {
     bot.Drag(*Autoplay::CenterOf(ingredient), *jugAt + Vec2{0, 60}, kDragSeconds);
     bot.Wait(0.4f);
     return true;

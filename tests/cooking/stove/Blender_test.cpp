@@ -2,8 +2,13 @@
 // (from the plate or a pouring bowl), the start button tapped, the jug blending
 // and pouring into the bowl in five portions or, for the mango sauce, in one
 // stream, until the bar is full and the step ends.
+#include <cstdlib>
 #include <ostream>
 
+#include <fmt/format.h>
+
+#include "app/Autoplay.h"
+#include "app/bot/BotSkills.h"
 #include "cooking/stove/BlendStirMoveFoodItem.h"
 #include "cooking/stove/BlenderComponent.h"
 #include "cooking/stove/BlenderStirringViewComponent.h"
@@ -72,6 +77,10 @@ class BlenderTest : public StepViewFixture {
         },
         limitSeconds);
   }
+  // Writes a picture when LP_BLENDER_SHOTS names a folder (for looking at, not asserting).
+  void Shot(const std::string& name) {
+    if (const char* dir = std::getenv("LP_BLENDER_SHOTS")) game->engine().Screenshot(std::string(dir) + "/" + name);
+  }
   void TapStart() { Tap(ToDesign(blender()->btn_UnLock->gameObject()->position())); }
 };
 
@@ -84,6 +93,7 @@ TEST_P(BlenderCases, IngredientsBlendingAndPouringFillTheBar) {
   Seconds(0.5f);
   EXPECT_EQ(view->BarValue(), c.barBeforeBlending) << "each ingredient adds its share";
   EXPECT_FALSE(blender()->stirStart) << "blending waits for the button";
+  Shot(fmt::format("blender_dish{}_ready.png", c.dish));
   Seconds(2);
   EXPECT_FALSE(blender()->stirStart);
 
@@ -93,6 +103,7 @@ TEST_P(BlenderCases, IngredientsBlendingAndPouringFillTheBar) {
   // Blending counts from 50, whatever the ingredients added.
   Seconds(1.05f);
   EXPECT_EQ(view->BarValue(), 60);
+  Shot(fmt::format("blender_dish{}_blending.png", c.dish));
   TapStart();  // a second press while blending changes nothing
   Seconds(1);
   EXPECT_EQ(view->BarValue(), 70);
@@ -106,6 +117,7 @@ TEST_P(BlenderCases, IngredientsBlendingAndPouringFillTheBar) {
   if (c.mango) {
     Seconds(2.5f);
     EXPECT_NEAR(view->BarValue(), 90, 2) << "the bar glides from 80 to 100 in five seconds";
+    Shot("blender_dish14_mango.png");
     EXPECT_EQ(blender()->PortionsCreated(), 0) << "the sauce pours as one stream, not in portions";
   } else {
     // Five portions, 0.5 s apart, each 0.8 s in flight: 84, 88, 92, 96 ...
@@ -114,9 +126,27 @@ TEST_P(BlenderCases, IngredientsBlendingAndPouringFillTheBar) {
     EXPECT_EQ(view->bowlPushFoodCount, 4);
     EXPECT_TRUE(ui().IsShown(key)) << "four portions do not end the step";
     EXPECT_EQ(blender()->PortionsCreated(), 5) << "the fifth is on its way";
+    Seconds(0.2f);
+    Shot("blender_dish13_portions.png");
   }
   ASSERT_TRUE(RunUntil([&] { return !ui().IsShown(key); }, 10)) << "the star plays and the step ends";
   EXPECT_EQ(view->BarValue(), 100);
+  EXPECT_TRUE(ui().IsShown(UIType::StepMoveView));
+}
+
+// The bot plays the blender as a person would, through touches only.
+TEST_P(BlenderCases, TheBotBlendsTheDish) {
+  app::RegisterBotSkills();
+  app::Autoplay bot(game->engine(), 5);
+  ASSERT_TRUE(Open(GetParam().dish));
+  bool pressed = false;
+  for (int frame = 0; frame < 60 * 60 && ui().IsShown(key); ++frame) {
+    bot.Tick(1 / 60.0f);
+    game->StepFrame();
+    pressed = pressed || blender()->stirStart;
+  }
+  EXPECT_TRUE(pressed) << "the bot pressed the start button; ingredient " << view->indexFoodItem << ", bar " << view->BarValue();
+  EXPECT_FALSE(ui().IsShown(key)) << "the step ended within a minute";
   EXPECT_TRUE(ui().IsShown(UIType::StepMoveView));
 }
 

@@ -10,6 +10,7 @@
 #include "cooking/prep/ChopVegetablesComponent.h"
 #include "cooking/stove/ManualStirViewComponent.h"
 #include "cooking/stove/StirFryViewComponent.h"
+#include "cooking/stove/BlenderStirringViewComponent.h"
 #include "restaurant/HomePageViewComponent.h"
 #include "restaurant/MainViewComponnent.h"
 #include "restaurant/MenuViewComponent.h"
@@ -38,6 +39,7 @@ void RegisterGameViews() {
   RegisterView<FrozenViewComponent>(UIType::FrozenView);
   RegisterView<FriedViewComponent>(UIType::FriedView);
   RegisterView<BackViewComponent>(UIType::BackView);
+  RegisterView<BlenderStirringViewComponent>(UIType::BlenderStirringView);
   RegisterView<GuideComponent>(UIType::Guide);
   RegisterShopViews();
   RegisterRewardViews();

@@ -7,6 +7,7 @@ void RegisterStationComponents() {
   RegisterGrillComponents();
   RegisterStoveComponents();
   RegisterPotComponents();
+  RegisterBlenderComponents();
 }
 
 }  // namespace lp

@@ -9,6 +9,7 @@ void RegisterPrepComponents();  // cooking/prep: chopping board, plate, food, gu
 void RegisterGrillComponents(); // cooking/grill: skewers, kebab plates, grill
 void RegisterStoveComponents(); // cooking/stove: wok, mixing bowl
 void RegisterPotComponents();   // cooking/pot: the cooking pot, the freezer
+void RegisterBlenderComponents();  // cooking/stove: the blender and its portions
 void RegisterStationComponents();
 
 }  // namespace lp

@@ -30,6 +30,7 @@ const Station kStations[] = {
     {"Step&UICook_Panel&Mediu", 6, 2},       // peel, chop, boil, then fry
     {"Step&UIFrozen_Panel&Mediu", 14, 0},    // freeze, then grate
     {"Step&UIFried_Panel&Mediu", 3, 2},      // peel, chop, then fry
+    {"Step&UIBlenderStirring_Panel&Mediu", 13, 1},  // chop, blend, then freeze
 };
 
 class StepViewContract : public StepViewFixture, public ::testing::WithParamInterface<Station> {

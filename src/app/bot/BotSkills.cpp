@@ -10,6 +10,7 @@ void RegisterBotSkills() {
   RegisterPotBotSkills();
   RegisterFreezerBotSkills();
   RegisterFryerOvenBotSkills();
+  RegisterBlenderBotSkills();
   RegisterShellBotSkills();
   RegisterShopBotSkills();
   RegisterRewardBotSkills();

@@ -8,6 +8,7 @@ void RegisterPrepBotSkills();      // chopping board
 void RegisterGrillBotSkills();     // skewers and the grill
 void RegisterPotBotSkills();       // cooking pot
 void RegisterFreezerBotSkills();   // freezer
+void RegisterBlenderBotSkills();   // blender
 void RegisterShellBotSkills();     // message popup, loading overlay, tutorial
 void RegisterShopBotSkills();      // shop, sign-in, free food
 void RegisterRewardBotSkills();    // receive gold, turntable

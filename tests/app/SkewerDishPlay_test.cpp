@@ -126,7 +126,7 @@ TEST_P(SkewerDishPlay, TheBotCooksTheDishAndTheGrillHoldsWhatWasThreaded) {
 }
 
 // Dish 10 is one a new player owns on the Google line; dish 7 is the sign-in's seventh day.
-INSTANTIATE_TEST_SUITE_P(Skewers, SkewerDishPlay, ::testing::Values(7, 10));
+INSTANTIATE_TEST_SUITE_P(Skewers, SkewerDishPlay, ::testing::Values(7, 10, 20));
 
 }  // namespace
 }  // namespace lp

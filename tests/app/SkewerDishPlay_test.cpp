@@ -28,7 +28,7 @@
 #include "shell/GameConst.h"
 #include "shell/UIComponent.h"
 #include "shell/UIType.h"
-#include "support/GameFixture.h"
+#include "support/DishPlayFixture.h"
 #include "support/TestSupport.h"
 
 namespace lp {
@@ -36,35 +36,9 @@ namespace {
 
 using Skewers = std::vector<std::vector<const Sprite*>>;
 
-class SkewerDishPlay : public test::GameFixture, public ::testing::WithParamInterface<int> {
+class SkewerDishPlay : public test::DishPlayFixture {
  protected:
-  app::Options MakeOptions() const override {
-    app::Options o = GameFixture::MakeOptions();
-    o.line = "chinese";
-    o.hostFile = test::TempDir("skewer-host") + "/host.json";
-    std::ofstream(o.hostFile) << R"({"guide":"N"})";
-    return o;
-  }
-  // Taps the dish in the open menu book when its page shows it.
-  bool TapDish(int dish) {
-    GameObject* book = UIComponent::Instan->Get(UIType::MenuView);
-    std::vector<MenuFoodItem*> items;
-    if (book) book->GetComponentsInChildren<MenuFoodItem>(items);
-    for (MenuFoodItem* item : items) {
-      if (!item->currentFoodData() || item->currentFoodData()->Id != dish || !item->gameObject()->activeInHierarchy())
-        continue;
-      const Vec2 at = Renderer::WorldToDesign(item->gameObject()->position().xy());
-      GameObject* under = game->engine().events().ObjectUnder(at);
-      if (!under || !under->IsChildOf(item->gameObject())) continue;
-      Tap(at);
-      return true;
-    }
-    return false;
-  }
-  void FinishTutorial() {
-    GameConst::CurrentGuideStepId = GameConst::MaxGuideStepId;
-    game->engine().prefs().SetInt(SaveDataType::Guide, GameConst::MaxGuideStepId);
-  }
+  std::string HostDirName() const override { return "skewer-host"; }
   // What the kebab step has threaded so far, skewer by skewer.
   static Skewers Threaded(const KebabViewComponent& kebab) {
     Skewers out;

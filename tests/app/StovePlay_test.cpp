@@ -30,35 +30,15 @@
 #include "shell/GameConst.h"
 #include "shell/UIComponent.h"
 #include "shell/UIType.h"
-#include "support/GameFixture.h"
+#include "support/DishPlayFixture.h"
 #include "support/TestSupport.h"
 
 namespace lp {
 namespace {
 
-class StovePlay : public test::GameFixture, public ::testing::WithParamInterface<int> {
+class StovePlay : public test::DishPlayFixture {
  protected:
-  app::Options MakeOptions() const override {
-    app::Options o = GameFixture::MakeOptions();
-    o.line = "chinese";
-    o.hostFile = test::TempDir("stove-host") + "/host.json";
-    std::ofstream(o.hostFile) << R"({"guide":"N"})";
-    return o;
-  }
-  // Taps the dish in the open menu book when its page shows it.
-  bool TapDish(int dish) {
-    GameObject* book = UIComponent::Instan->Get(UIType::MenuView);
-    std::vector<MenuFoodItem*> items;
-    if (book) book->GetComponentsInChildren<MenuFoodItem>(items);
-    for (MenuFoodItem* item : items)
-      if (item->currentFoodData() && item->currentFoodData()->Id == dish && item->gameObject()->activeInHierarchy() &&
-          game->engine().events().ObjectUnder(Renderer::WorldToDesign(item->gameObject()->position().xy())) &&
-          game->engine().events().ObjectUnder(Renderer::WorldToDesign(item->gameObject()->position().xy()))->IsChildOf(item->gameObject())) {
-        Tap(Renderer::WorldToDesign(item->gameObject()->position().xy()));
-        return true;
-      }
-    return false;
-  }
+  std::string HostDirName() const override { return "stove-host"; }
   // Pictures of the stations at their moments, for looking at (LP_STOVE_SHOTS names a folder).
   void ShootMoments(int dish) {
     const char* dir = std::getenv("LP_STOVE_SHOTS");
@@ -84,11 +64,6 @@ class StovePlay : public test::GameFixture, public ::testing::WithParamInterface
   }
   std::set<std::string> shot_;
   int relishFrames_ = 0, bowlRelishFrames_ = 0;
-  // A player who has been through the first-run guide.
-  void FinishTutorial() {
-    GameConst::CurrentGuideStepId = GameConst::MaxGuideStepId;
-    game->engine().prefs().SetInt(SaveDataType::Guide, GameConst::MaxGuideStepId);
-  }
 };
 
 TEST_P(StovePlay, TheBotCooksTheDishFromTheMenuIntoTheBag) {

@@ -138,7 +138,7 @@ TEST(AtlasIndexTest, LoadReadsAFile) {
 
 // ---- The atlases the asset build made from assets/art ----------------------
 
-fs::path ArtSourceDir() { return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets" / "art"; }
+fs::path ArtSourceDir() { return fs::path(LP_SOURCE_DIR) / "assets" / "art"; }
 fs::path TextureDir() { return fs::path(test::AssetsDir()) / "Texture"; }
 
 struct SvgInfo {

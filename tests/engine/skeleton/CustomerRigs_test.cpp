@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The source tree, found from this file (the rigs are checked before any build copies them).
-fs::path SourceAssets() { return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets"; }
+fs::path SourceAssets() { return fs::path(LP_SOURCE_DIR) / "assets"; }
 
 const char* const kCustomerAnimations[] = {"eat", "jujue", "stand_zuozi", "stand_bukaixin", "shangyizi",
                                           "bukaixin_xiayizi", "kaixin_xiayizi", "walk", "walk_bukaixin"};

@@ -85,7 +85,7 @@ TEST(TurntableSectors, TheWheelPictureMatchesTheStopTable) {
   // top) and the gold of each wedge in border order. A wheel rotation R puts
   // picture angle -R under the pointer, so each stop range [Min, Max) must
   // map into its own wedge.
-  auto root = std::filesystem::path(__FILE__).parent_path() / "../../..";
+  auto root = std::filesystem::path(LP_SOURCE_DIR);
   std::ifstream in(root / "assets/art/UI_Rewards/rewards_wheel.svg");
   ASSERT_TRUE(in) << "wheel picture missing";
   std::stringstream text;

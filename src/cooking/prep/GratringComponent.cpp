@@ -6,7 +6,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "platform/ChinaBannerControl.h"
 #include "shell/Log.h"
 #include "shell/SoundSystem.h"
 
@@ -54,20 +53,16 @@ void GratringComponent::Awake() {
 }
 
 void GratringComponent::SetData(const std::vector<StepData>& stepDatas, Vec3 fingertargetPos) {
-  OpenRound();
-  View();
   currentStepDatas = stepDatas;
   pos_PlatePos = fingertargetPos;
   index_CurStep = 0;
   if (graterFoodChildComponent) pos_FingerInit = graterFoodChildComponent->gameObject()->position();
   OnCloseTipsTween();
-  After(ChopVegetablesComponent::DelayTimer, [this] { OnEnter(); });
+  EnterAfterDelay([this] { OnEnter(); });
 }
 
-void GratringComponent::OnEnter() {
-  StepMove();
-  if (ChinaBannerControl::Instance) ChinaBannerControl::Instance->ShowBanner();
-}
+// The board's start, DelayTimer after the data (the view shows the banner with it).
+void GratringComponent::OnEnter() { StepMove(); }
 
 void GratringComponent::StepMove() {
   if (!graterDropFood) return;
@@ -143,7 +138,6 @@ void GratringComponent::OnCloseTipsTween() {
 }
 
 void GratringComponent::OnClose() {
-  CloseRound();
   OnCloseTipsTween();
   if (trans_Tips) trans_Tips->SetLocalPosition(pos_TipsInit);
   if (trans_Grater) {

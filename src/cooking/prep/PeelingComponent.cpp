@@ -5,7 +5,6 @@
 #include "cooking/toolkit/DropFoodNeedCreateItem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
-#include "platform/ChinaBannerControl.h"
 #include "shell/Log.h"
 #include "shell/SoundSystem.h"
 
@@ -49,19 +48,15 @@ Vec3 PeelingComponent::PileWorld() const {
 }
 
 void PeelingComponent::SetData(const std::vector<StepData>& stepDatas, Vec3 fingertargetPos) {
-  OpenRound();
-  View();
   currentStepDatas = stepDatas;
   pos_Plate = fingertargetPos;
   index_CurStep = 0;
   currentCount = 0;
-  After(ChopVegetablesComponent::DelayTimer, [this] { OnEnter(); });
+  EnterAfterDelay([this] { OnEnter(); });
 }
 
-void PeelingComponent::OnEnter() {
-  StepMove();
-  if (ChinaBannerControl::Instance) ChinaBannerControl::Instance->ShowBanner();
-}
+// The board's start, DelayTimer after the data (the view shows the banner with it).
+void PeelingComponent::OnEnter() { StepMove(); }
 
 void PeelingComponent::SlideFood(bool isEnter, Vec3 target, Action complete) {
   if (dropFoodNeedCreateItem) dropFoodNeedCreateItem->OnMoveTween(isEnter, target, PileWorld(), Guard(std::move(complete)));
@@ -111,7 +106,6 @@ void PeelingComponent::OnFoodChildPushPlate() {
 }
 
 void PeelingComponent::OnClose() {
-  CloseRound();
   index_CurStep = 0;
   if (trans_PeelFood) {
     if (auto* tweens = TweenManager::Current()) tweens->Kill(trans_PeelFood);

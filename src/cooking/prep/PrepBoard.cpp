@@ -3,27 +3,25 @@
 #include "cooking/prep/ChopVegetablesComponent.h"
 #include "cooking/prep/GraterFoodChildComponent.h"
 #include "engine/scene/GameObject.h"
-#include "engine/tween/Tweens.h"
 #include "shell/EffectComponent.h"
-#include "shell/UIComponent.h"
-#include "shell/UIType.h"
+#include "shell/Log.h"
 
 namespace lp {
 
-PrepBoard::Action PrepBoard::Guard(Action fn) {
-  return [this, round = round_, fn = std::move(fn)] {
-    if (round == round_ && fn) fn();
-  };
-}
-
-void PrepBoard::After(float seconds, Action fn) {
-  Tweens::DelayedCall(seconds, Guard(std::move(fn)))->SetTarget(gameObject());
-}
-
 ChopVegetablesComponent* PrepBoard::View() {
-  if (!view_ && UIComponent::Instan) view_ = UIComponent::Instan->GetView<ChopVegetablesComponent>(UIType::ChopVegetablesView);
-  if (!view_) view_ = gameObject()->GetComponentInParent<ChopVegetablesComponent>();
+  if (!view_) view_ = dynamic_cast<ChopVegetablesComponent*>(StepViewBase::Of(gameObject()));
+  if (!view_) Log::LogErr("操作台不在切菜界面下: " + gameObject()->Path());
   return view_;
+}
+
+PrepBoard::Action PrepBoard::Guard(Action fn) {
+  ChopVegetablesComponent* view = View();
+  if (!fn || !view) return fn;
+  return view->Guard(std::move(fn));
+}
+
+void PrepBoard::EnterAfterDelay(Action start) {
+  if (ChopVegetablesComponent* view = View()) view->EnterAfter(ChopVegetablesComponent::DelayTimer, std::move(start));
 }
 
 void PrepBoard::OfferPile(GraterFoodChildComponent* pile, Vec3 plateTarget) {

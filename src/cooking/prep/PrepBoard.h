@@ -5,8 +5,9 @@
 // world point of the plate's target position; the board calls the view's
 // OnPlateEnter, OnPlateLevel and OnFinsh as the chopping board does.
 //
-// Every SetData opens a round and OnClose ends it: a tween or timer of an
-// earlier opening finds its round gone and does nothing (see Guard).
+// The board keeps no round of its own: its delayed pieces go through the
+// view's guard (StepViewBase::Guard / After), so a tween or timer of an
+// earlier opening finds its round gone and does nothing.
 #include <functional>
 #include <vector>
 
@@ -27,12 +28,10 @@ class PrepBoard : public Component {
   virtual void OnClose() = 0;
 
  protected:
-  void OpenRound() { ++round_; }
-  void CloseRound() { ++round_; }
-  // `fn` wrapped so that it runs only while the round it was made in lasts.
+  // The board's start: after the view's start delay `start` runs and the banner shows.
+  void EnterAfterDelay(Action start);
+  // `fn` wrapped in the view's round guard; an empty `fn` stays empty.
   Action Guard(Action fn);
-  // `fn` after `seconds`, guarded.
-  void After(float seconds, Action fn);
   // The owning chopping view.
   ChopVegetablesComponent* View();
   // The finished pile: a star over it, then the plate slides in and the pile
@@ -42,7 +41,6 @@ class PrepBoard : public Component {
   void ServeOnPlate(const StepData& record, Action next);
 
  private:
-  unsigned round_ = 0;
   ChopVegetablesComponent* view_ = nullptr;
 };
 

@@ -25,7 +25,7 @@ bool Pulsing(const TweenPtr& hint) { return hint && hint->IsPlaying(); }
 bool FriedSkill(Autoplay& bot, GameObject& view) {
   auto* fryer = view.GetComponent<FriedViewComponent>();
   if (!fryer || !fryer->StepRunning()) return false;
-  if (Pulsing(fryer->tween_SwitchTips) && fryer->btn_Switch && bot.Touchable(fryer->btn_Switch))
+  if (fryer->switchHint.Pulsing() && fryer->btn_Switch && bot.Touchable(fryer->btn_Switch))
     return bot.TapObject(fryer->btn_Switch);
   for (DropPlateFoodItem* piece : fryer->dropPlateFoodItems)
     if (piece && piece->canDrop && piece->gameObject()->activeInHierarchy() && DragOnto(bot, piece->gameObject(), fryer->rect_TuckNet))

@@ -12,12 +12,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/UITweens.h"
-#include "platform/ChinaBannerControl.h"
 #include "shell/EffectComponent.h"
 #include "shell/Log.h"
 #include "shell/SoundComponent.h"
@@ -28,7 +25,6 @@ namespace lp {
 namespace {
 
 constexpr const char* kBasketTag = "TuckNet";
-const Color kKnobRed{1, 0, 0, 1};
 
 void StopLoop() {
   if (SoundComponent::Instan) SoundComponent::Instan->StopPlaySound_Loop();
@@ -69,27 +65,20 @@ void FriedViewComponent::InitViewInfo() {
   if (btn_Plate) btn_Plate->SetActive(false);
 }
 
-void FriedViewComponent::SetShowFingerClickTips(bool show) {
-  if (!show) {
-    if (fingerComponent) fingerComponent->HidleTips();
-    return;
-  }
-  if (!fingerComponent) fingerComponent = FingerComponent::TakeFromPool();
-  if (fingerComponent && btn_Switch) fingerComponent->ShowClickTips(gameObject(), btn_Switch->position(), kFingerDelay);
-}
-
+// The drag hint uses the finger of the switch hint: the view has one finger.
 void FriedViewComponent::SetShowFingerDropTips(bool show) {
+  FingerComponent* finger = switchHint.finger();
+  if (!finger) return;
   if (!show) {
-    if (fingerComponent) fingerComponent->HidleTips();
+    finger->HidleTips();
     return;
   }
-  if (!fingerComponent) fingerComponent = FingerComponent::TakeFromPool();
-  if (fingerComponent && trans_PlateTarget && rect_TuckNet)
-    fingerComponent->ShowDropTips(gameObject(), trans_PlateTarget->position(), rect_TuckNet->position(), kFingerDelay);
+  if (trans_PlateTarget && rect_TuckNet)
+    finger->ShowDropTips(gameObject(), trans_PlateTarget->position(), rect_TuckNet->position(),
+                         FireSwitchHint::kFingerDelay);
 }
 
 void FriedViewComponent::SetData(const std::vector<StepData>& stepDatas, bool hasEnd, const StepEndData& stepEndData) {
-  ++round_;
   switchedOff_ = false;
   CloseTipsTween();
   bar.Reset(stepDatas.empty() ? 0 : stepDatas.front().Opportunity);
@@ -103,31 +92,20 @@ void FriedViewComponent::SetData(const std::vector<StepData>& stepDatas, bool ha
     }
   }
   if (friedTuckNet) friedTuckNet->SetData(vec_TuckNetTargetPos, hasEnd, stepEndData);
-  Tweens::DelayedCall(kEnterDelay, [this, round = round_] {
-    if (round == round_ && StepRunning()) OnEnter();
-  })->SetTarget(gameObject());
+  EnterAfter(kEnterDelay, [this] { OnEnter(); });
 }
 
+// The start, kEnterDelay after the data (the base shows the banner with it).
 void FriedViewComponent::OnEnter() {
   pause = true;
   OnSwitchTips();
-  if (ChinaBannerControl::Instance) ChinaBannerControl::Instance->ShowBanner();
 }
 
 void FriedViewComponent::OnSwitchTips() {
-  SetShowFingerClickTips(true);
-  if (!img_SwitchIcon) return;
-  if (tween_SwitchTips && tween_SwitchTips->IsPlaying()) return;
-  img_SwitchIcon->color = Color::White();
-  tween_SwitchTips = DOColor(img_SwitchIcon, kKnobRed, 0.8f)->SetLoops(-1);
+  if (btn_Switch) switchHint.Start(gameObject(), btn_Switch, img_SwitchIcon);
 }
 
-void FriedViewComponent::CloseSwitchTips() {
-  SetShowFingerClickTips(false);
-  if (tween_SwitchTips && tween_SwitchTips->IsPlaying()) tween_SwitchTips->Kill();
-  tween_SwitchTips.reset();
-  if (img_SwitchIcon) img_SwitchIcon->color = Color::White();
-}
+void FriedViewComponent::CloseSwitchTips() { switchHint.Stop(); }
 
 void FriedViewComponent::TurnKnob(Vec3 euler) {
   if (img_SwitchIcon) DOLocalRotate(img_SwitchIcon->gameObject(), euler, kKnobSeconds);
@@ -144,13 +122,7 @@ void FriedViewComponent::OnSwitchClick() {
     if (!friedTuckNet) return;
     friedTuckNet->HidleEffect(EffectType::Effect_Youyan);
     friedTuckNet->HidleEffect(EffectType::Effect_Youpao);
-    const unsigned round = round_;
-    friedTuckNet->OnFinsh([this, round] {
-      if (round != round_) return;
-      friedTuckNet->ShowEffect(EffectType::Effect_Star, 1, [this, round] {
-        if (round == round_) FinishStep();
-      });
-    });
+    friedTuckNet->OnFinsh(Guard([this] { friedTuckNet->ShowEffect(EffectType::Effect_Star, 1, Guard([this] { FinishStep(); })); }));
     return;
   }
   isOpenFire = !isOpenFire;
@@ -211,13 +183,11 @@ void FriedViewComponent::ApplyBar(const FryingBar::Reached& reached) {
 void FriedViewComponent::OnPlateEnter() {
   if (!btn_Plate) return;
   btn_Plate->SetActive(true);
-  const unsigned round = round_;
-  DOLocalMove(btn_Plate, vec_PlateTargetPos, kPlateSeconds)->OnComplete([this, round] {
-    if (round != round_) return;
+  DOLocalMove(btn_Plate, vec_PlateTargetPos, kPlateSeconds)->OnComplete(Guard([this] {
     SetShowFingerDropTips(true);
     for (DropPlateFoodItem* item : dropPlateFoodItems)
       if (item) item->canDrop = true;
-  });
+  }));
 }
 
 void FriedViewComponent::OnPlateLevel() {
@@ -229,9 +199,7 @@ void FriedViewComponent::OnPlateLevel() {
 void FriedViewComponent::OnPushFoodItemToTuckNet(const StepData& stepData, Vec3 pos) {
   SetShowFingerDropTips(false);
   if (!friedTuckNet) return;
-  const unsigned round = round_;
-  friedTuckNet->PushFoodItemToTuckNet(pos, ToolkitSprites::ChopFoodItem(stepData.StepFoodId), [this, round] {
-    if (round != round_) return;
+  friedTuckNet->PushFoodItemToTuckNet(pos, ToolkitSprites::ChopFoodItem(stepData.StepFoodId), Guard([this] {
     ++pushFoodItemCount;
     if (pushFoodItemCount < kPieces) {
       SetShowFingerDropTips(true);
@@ -240,10 +208,8 @@ void FriedViewComponent::OnPushFoodItemToTuckNet(const StepData& stepData, Vec3 
     Log::LogInfo("食材都放进炸篮了");
     SetShowFingerDropTips(false);
     OnPlateLevel();
-    friedTuckNet->OnTuckNetPutDownTween([this, round] {
-      if (round == round_) pause = false;
-    });
-  });
+    friedTuckNet->OnTuckNetPutDownTween(Guard([this] { pause = false; }));
+  }));
 }
 
 void FriedViewComponent::OnTipsTween() {
@@ -261,14 +227,10 @@ void FriedViewComponent::CloseTipsTween() {
 }
 
 void FriedViewComponent::OnClose() {
-  ++round_;
   StopLoop();
-  if (ChinaBannerControl::Instance) ChinaBannerControl::Instance->HidleBanner(true);
   StepViewBase::OnClose();
   if (friedTuckNet) friedTuckNet->OnClose();
-  if (fingerComponent) fingerComponent->OnClose();
-  fingerComponent = nullptr;
-  CloseSwitchTips();
+  switchHint.Close();
   pause = true;
   finsh = false;
   isOpenFire = false;

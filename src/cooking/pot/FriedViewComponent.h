@@ -14,13 +14,13 @@
 
 #include "cooking/pot/FryingBar.h"
 #include "cooking/StepViewBase.h"
+#include "cooking/toolkit/FireSwitchHint.h"
 #include "engine/tween/Tween.h"
 
 namespace lp {
 
 class Button;
 class DropPlateFoodItem;
-class FingerComponent;
 class FriedTuckNet;
 class GameObject;
 class Image;
@@ -33,7 +33,6 @@ class FriedViewComponent : public StepViewBase {
   static constexpr int kFryLoopSound = 12;
   static constexpr float kPlateSeconds = 0.5f;
   static constexpr float kKnobSeconds = 0.5f;
-  static constexpr float kFingerDelay = 3.0f;
   static constexpr float kEnterDelay = 2.0f;
   static constexpr float kOilEffectSize = 3;
   static inline const Vec3 eu_SwitchOpen{0, 0, 86.4f};
@@ -53,8 +52,8 @@ class FriedViewComponent : public StepViewBase {
   bool pause = true, finsh = false, isOpenFire = false;
   int pushFoodItemCount = 0;
   FryingBar bar;
-  TweenPtr tween_SwitchTips, tween_Tips;
-  FingerComponent* fingerComponent = nullptr;
+  TweenPtr tween_Tips;
+  FireSwitchHint switchHint;  // the tap hint and pulse on the switch; its finger also shows the drag hint
 
   const std::string& StepViewKey() const override;
   void InitViewInfo() override;
@@ -64,7 +63,6 @@ class FriedViewComponent : public StepViewBase {
   void SetData(const std::vector<StepData>& stepDatas, bool hasEnd, const StepEndData& stepEndData);
   void OnEnter();
   void OnSwitchClick();
-  void SetShowFingerClickTips(bool show);
   void SetShowFingerDropTips(bool show);
   int Progress() const { return bar.value; }
 
@@ -82,7 +80,6 @@ class FriedViewComponent : public StepViewBase {
   void TurnKnob(Vec3 euler);
   void ApplyBar(const FryingBar::Reached& reached);
   void SetBar(int value);
-  unsigned round_ = 0;
   bool switchedOff_ = false;  // the switch was turned off after frying
 };
 

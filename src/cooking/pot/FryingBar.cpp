@@ -3,16 +3,16 @@
 namespace lp {
 
 void FryingBar::Reset(int32_t opportunity) {
-  ResetBar();
+  TimedProgress::Reset();
   plateShow_Opportunity = opportunity == 0 ? kDefaultPlateAt : opportunity;
 }
 
 FryingBar::Reached FryingBar::Advance(float dt) {
   Reached reached;
-  if (!SecondsBar::Advance(dt)) return reached;
+  if (!TimedProgress::Advance(dt)) return reached;
   reached.plate = value == plateShow_Opportunity;
   reached.shake = value == TipsShowOpportunity;
-  reached.done = value >= kFull;
+  reached.done = Full();
   return reached;
 }
 

@@ -6,17 +6,13 @@
 // basket may be shaken) and 100 (fried).
 #include <cstdint>
 
-#include "cooking/toolkit/SecondsBar.h"
+#include "cooking/toolkit/StepRecordPlayer.h"
 
 namespace lp {
 
-class FryingBar : public SecondsBar {
+class FryingBar : public TimedProgress {
  public:
-  FryingBar() : SecondsBar(kStep) {}
-
-  static constexpr int kStep = 5;
   static constexpr int TipsShowOpportunity = 40;
-  static constexpr int kFull = 100;
   static constexpr int kDefaultPlateAt = 20;
 
   // What the value just reached.

@@ -19,7 +19,8 @@ StepRecordPlayer::Closer PlayPlateFood(const std::vector<StepData>& records, con
     Log::LogErr("这个操作台没有盘子上的食材, 不能放入: " + records.front().StepName);
     return nullptr;
   }
-  plate->SetData(records.front(), stage.plateTarget, stage.targetTag, std::move(done), stage.onLanded, true, false);
+  plate->SetData(records.front(), stage.plateTarget, stage.targetTag, std::move(done), stage.onLanded, true,
+                stage.hidePlateFood);
   plate->OnPlateEnterTween(stage.fingerTarget, nullptr);
   return [plate] { plate->OnClose(); };
 }
@@ -96,7 +97,7 @@ int TimedProgress::Advance(float dt) {
   if (timer < 1.0f - 1e-4f) return 0;
   timer = 0;
   if (Full()) return 0;
-  value = std::min(kFull, value + kStep);
+  value = std::min(kFull, value + step);
   return 1;
 }
 

@@ -45,6 +45,7 @@ struct StepPlayStage {
   Vec3 fingerTarget;              // world point the drag hints point at
   DropPlateFoodItem* plateFood = nullptr;  // FoodType 1: the station's plate food
   Vec3 plateTarget;               // FoodType 1: local position the plate slides in to
+  bool hidePlateFood = false;     // FoodType 1: the food leaves the plate when dropped (the plate goes out empty)
   float brushSeconds = 0;         // FoodType 6: brushing time
   // The station's reactions (each may be empty).
   std::function<void(const StepData&)> onPourStart, onPourEnd;
@@ -88,12 +89,15 @@ class StepRecordPlayer {
 };
 
 // A station's timed bar: 0 to 100; once a full second of frame time has
-// gathered, the bar gains `kStep` and the count starts again from 0.
+// gathered, the bar gains `step` (5 unless the station says otherwise: the
+// oven's is 10) and the count starts again from 0. Only what the frames feed
+// it counts: a paused mini-game simply stops feeding it.
 struct TimedProgress {
   static constexpr int kStep = 5;
   static constexpr int kFull = 100;
   float timer = 0;
   int value = 0;
+  int step = kStep;
   // Adds frame time; returns 1 when the bar gained a step this frame, else 0.
   int Advance(float dt);
   bool Full() const { return value >= kFull; }

@@ -28,7 +28,7 @@ class FryerTest : public PotViewTest {
 
   // Lights the fryer once the view is ready and waits for the plate.
   void LightAndWaitForPlate() {
-    ASSERT_TRUE(RunUntil([&] { return View()->tween_SwitchTips != nullptr; }, 4));
+    ASSERT_TRUE(RunUntil([&] { return View()->switchHint.Pulsing(); }, 4));
     TapSwitch();
     ASSERT_TRUE(RunUntil([&] { return PlateIn() && View()->dropPlateFoodItems[0]->canDrop; }, 10));
   }

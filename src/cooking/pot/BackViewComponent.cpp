@@ -8,11 +8,9 @@
 #include "cooking/toolkit/TweenEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "platform/ChinaBannerControl.h"
 #include "shell/Log.h"
 #include "shell/SoundComponent.h"
 #include "shell/SoundSystem.h"
@@ -80,25 +78,20 @@ void BackViewComponent::SetShowFingerTips(bool show) {
 }
 
 void BackViewComponent::SetData(const std::vector<StepData>& records, bool hasEndRecord, const StepEndData& endData) {
-  ++round_;
   stepDatas = records;
   isCooking = false;
   finsh = false;
-  bar.ResetBar();
+  bar.Reset();
   if (slider_Progess) slider_Progess->SetValueWithoutNotify(0);
   SetOpenDoor(true);
   if (img_Glow) img_Glow->SetActive(false);
   hasEnd = hasEndRecord;
   stepEndData = endData;
-  Tweens::DelayedCall(kEnterDelay, [this, round = round_] {
-    if (round == round_ && StepRunning()) OnEnter();
-  })->SetTarget(gameObject());
+  EnterAfter(kEnterDelay, [this] { OnEnter(); });
 }
 
-void BackViewComponent::OnEnter() {
-  StepMove();
-  if (ChinaBannerControl::Instance) ChinaBannerControl::Instance->ShowBanner();
-}
+// The start, kEnterDelay after the data (the base shows the banner with it).
+void BackViewComponent::OnEnter() { StepMove(); }
 
 void BackViewComponent::ChooseLayout(int num) {
   foodItemList.clear();
@@ -115,23 +108,23 @@ void BackViewComponent::StepMove() {
     Log::LogErr("烤箱没有可烤的食物");
     return;
   }
-  const StepData& first = stepDatas.front();
-  foodItemNum = first.Num;
+  foodItemNum = stepDatas.front().Num;
   ChooseLayout(foodItemNum);
-  const unsigned round = round_;
-  dropPlateFoodItem->SetData(
-      first, vec_PlateTarget, kTrayTag,
-      [this, round] {
-        // The plate has left after a drop: the toast egg brings the next piece.
-        if (round == round_ && pushNum < foodItemNum && dropPlateFoodItem->curentStepData.StepFoodId == kToastEggId)
-          BringPlate();
-      },
-      [this](const StepData& s, Vec3 p) { OnPushTrayFootItem(s, p); }, true, true);
+  StepPlayStage& stage = records.stage;
+  stage.plateFood = dropPlateFoodItem;
+  stage.plateTarget = vec_PlateTarget;
+  stage.targetTag = kTrayTag;
+  stage.hidePlateFood = true;
+  stage.fingerTarget = trans_Tray ? trans_Tray->position() : Vec3{};
+  stage.onLanded = [this](const StepData& s, Vec3 p) { OnPushTrayFootItem(s, p); };
   BringPlate();
 }
 
+// The plate brings the food; once it has left after a drop, the toast egg brings its next piece.
 void BackViewComponent::BringPlate() {
-  if (dropPlateFoodItem && trans_Tray) dropPlateFoodItem->OnPlateEnterTween(trans_Tray->position(), nullptr);
+  records.Play(stepDatas.front(), Guard([this] {
+    if (pushNum < foodItemNum && stepDatas.front().StepFoodId == kToastEggId) BringPlate();
+  }));
 }
 
 void BackViewComponent::OnPushTrayFootItem(const StepData& stepData, Vec3) {
@@ -159,9 +152,7 @@ void BackViewComponent::OnPushTrayFootItem(const StepData& stepData, Vec3) {
 }
 
 void BackViewComponent::AllPlaced() {
-  Tweens::DelayedCall(kCloseDoorDelay, [this, round = round_] {
-    if (round == round_) OnCloseDoor();
-  })->SetTarget(gameObject());
+  After(kCloseDoorDelay, [this] { OnCloseDoor(); });
 }
 
 void BackViewComponent::OnCloseDoor() {
@@ -234,9 +225,7 @@ void BackViewComponent::OnFinsh() {
   }
   GameObject* at = trans_EffectPos ? trans_EffectPos : gameObject();
   effects->ShowEffect_ByDic(&effectDic, EffectType::Effect_Youyan, at, 2, 2);
-  effects->ShowEffect_ByDic(&effectDic, EffectType::Effect_Star, at, 1, 2, [this, round = round_] {
-    if (round == round_) FinishStep();
-  });
+  effects->ShowEffect_ByDic(&effectDic, EffectType::Effect_Star, at, 1, 2, Guard([this] { FinishStep(); }));
 }
 
 void BackViewComponent::HideLayouts() {
@@ -250,11 +239,9 @@ void BackViewComponent::HideLayouts() {
 }
 
 void BackViewComponent::OnClose() {
-  ++round_;
   StopLoop();
-  if (ChinaBannerControl::Instance) ChinaBannerControl::Instance->HidleBanner(true);
   StepViewBase::OnClose();
-  if (dropPlateFoodItem) dropPlateFoodItem->OnClose();
+  records.CloseAll();
   CloseStartTips();
   if (fingerComponent) fingerComponent->OnClose();
   fingerComponent = nullptr;

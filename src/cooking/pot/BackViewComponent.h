@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cooking/pot/BakeBar.h"
+#include "cooking/toolkit/StepRecordPlayer.h"
 #include "engine/tween/Sequence.h"
 #include "cooking/StepViewBase.h"
 #include "shell/EffectComponent.h"
@@ -39,6 +40,7 @@ class BackViewComponent : public StepViewBase {
   GameObject* btn_Back = nullptr;
   Slider* slider_Progess = nullptr;
   DropPlateFoodItem* dropPlateFoodItem = nullptr;
+  StepRecordPlayer records;  // brings the plate with the food (FoodType 1)
   Vec3 vec_PlateTarget;
   GameObject* trans_Tray = nullptr;
   GameObject* trans_EffectPos = nullptr;
@@ -87,7 +89,6 @@ class BackViewComponent : public StepViewBase {
   void ShowBaked();
   void OnFinsh();
   void HideLayouts();
-  unsigned round_ = 0;
 };
 
 }  // namespace lp

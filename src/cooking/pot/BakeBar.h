@@ -2,17 +2,16 @@
 // The oven's progress, apart from any scene object: while baking, every full
 // second adds 10; the food takes its baked look at 80 and is done at 100, so a
 // bake lasts ten seconds.
-#include "cooking/toolkit/SecondsBar.h"
+#include "cooking/toolkit/StepRecordPlayer.h"
 
 namespace lp {
 
-class BakeBar : public SecondsBar {
+class BakeBar : public TimedProgress {
  public:
-  static constexpr int kStep = 10;
+  static constexpr int kSecondStep = 10;
   static constexpr int kBakedLook = 80;
-  static constexpr int kFull = 100;
 
-  BakeBar() : SecondsBar(kStep) {}
+  BakeBar() { step = kSecondStep; }
 
   struct Reached {
     bool baked = false;  // the food looks baked now
@@ -20,9 +19,9 @@ class BakeBar : public SecondsBar {
   };
   Reached Advance(float dt) {
     Reached reached;
-    if (!SecondsBar::Advance(dt)) return reached;
+    if (!TimedProgress::Advance(dt)) return reached;
     reached.baked = value == kBakedLook;
-    reached.done = value == kFull;
+    reached.done = Full();
     return reached;
   }
 };

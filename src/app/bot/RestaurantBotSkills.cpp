@@ -51,6 +51,22 @@ bool EarnedByVideo(int dishId) {
   return std::find(ids.begin(), ids.end(), dishId) != ids.end();
 }
 
+bool IsUnlocked(int dishId) {
+  auto* bag = UserBagcomponent::Instan;
+  if (!bag) return false;
+  const auto& unlocked = bag->UserUnlockFoodIds();
+  return std::find(unlocked.begin(), unlocked.end(), dishId) != unlocked.end();
+}
+
+// An unlocked dish whose every station the bot can play.
+bool CanCook(const FoodData& dish) { return IsUnlocked(dish.Id) && Playable(dish); }
+
+// A locked dish the player has the gold for (unlocking is progress even before
+// the bot can cook it).
+bool CanBuy(const FoodData& dish) {
+  return !IsUnlocked(dish.Id) && !EarnedByVideo(dish.Id) && UserBagcomponent::Instan->Gold() >= dish.Price;
+}
+
 // The next dish to buy in menu order and its price, or 0 (unlocking is
 // progress even before the bot can cook it).
 int NextLockedDish(int& price) {
@@ -139,6 +155,7 @@ bool CounterSkill(Autoplay& bot, GameObject& view) {
     }
   }
   if (OpenReward(bot, view)) return true;
+  // The menu takes no click at all while every plate is full.
   bool bagFull = plated[0] && plated[1] && plated[2];
   for (PersonClient* c : waiting) {
     bool onPlate = false;
@@ -146,14 +163,17 @@ bool CounterSkill(Autoplay& bot, GameObject& view) {
       DropFoodItem* plate = main->Plate(slot);
       if (plated[slot] && plate->currentFoodData.Id == c->CurrentFoodData->Id) onPlate = true;
     }
-    if (onPlate || bagFull || !Playable(*c->CurrentFoodData) || !c->Bubble() || !bot.Touchable(c->Bubble())) continue;
+    // A customer who orders the next dish to unlock is asking the player to
+    // buy it: the bubble opens the book on that dish.
+    const bool worthTheBubble = CanCook(*c->CurrentFoodData) || CanBuy(*c->CurrentFoodData);
+    if (onPlate || bagFull || !worthTheBubble || !c->Bubble() || !bot.Touchable(c->Bubble())) continue;
     SetWantedDish(bot, c->CurrentFoodData->Id);
     return bot.TapObject(c->Bubble());
   }
   int price = 0;
   int next = NextLockedDish(price);
-  // The menu takes no click at all while every plate is full.
-  if (next && price > 0 && UserBagcomponent::Instan->Gold() >= price && waiting.empty() && !bagFull) {
+  // Here no waiting customer's bubble leads anywhere: go and buy the next dish.
+  if (next && price > 0 && UserBagcomponent::Instan->Gold() >= price && !bagFull) {
     GameObject* menu = view.Find("Left/Menu_Btn");
     if (menu && bot.Touchable(menu)) {
       SetWantedDish(bot, next);

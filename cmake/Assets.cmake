@@ -95,4 +95,18 @@ foreach(src ${LP_SOUND_SOURCES})
 endforeach()
 
 set(LP_GENERATED_ASSETS ${LP_ATLAS_OUTPUTS} ${LP_SOUND_OUTPUTS} CACHE INTERNAL "")
-add_custom_target(lp_assets ALL DEPENDS ${LP_DATA_OUTPUTS} ${LP_FONT_OUT} ${LP_ATLAS_OUTPUTS} ${LP_SOUND_OUTPUTS})
+# --- The desktop icon: the SVG as it is, and PNGs at the usual theme sizes ----
+set(LP_ICON_SVG ${CMAKE_SOURCE_DIR}/assets/desktop/lanternpantry.svg)
+set(LP_ICON_SIZES 32 48 64 128 256 512)
+set(LP_ICON_OUTPUTS "")
+foreach(size ${LP_ICON_SIZES})
+  set(out ${CMAKE_BINARY_DIR}/icons/${size}x${size}/lanternpantry.png)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}x${size}
+    COMMAND ${LP_RSVG_CONVERT} --format=png --width=${size} --height=${size} --output=${out} ${LP_ICON_SVG}
+    DEPENDS ${LP_ICON_SVG} COMMENT "Rendering the ${size} px icon" VERBATIM)
+  list(APPEND LP_ICON_OUTPUTS ${out})
+endforeach()
+
+add_custom_target(lp_assets ALL DEPENDS ${LP_DATA_OUTPUTS} ${LP_FONT_OUT} ${LP_ATLAS_OUTPUTS} ${LP_SOUND_OUTPUTS}
+  ${LP_ICON_OUTPUTS})

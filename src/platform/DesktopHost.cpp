@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/AdsTypes.h"
+#include "platform/HostMethods.h"
 #include "game/Game.h"
 #include "shell/GameConst.h"
 #include "shell/LanguageComponent.h"
@@ -216,6 +217,10 @@ bool DesktopHost::Call(const std::string& method, const std::vector<HostArg>& ar
     else record += std::get<bool>(a) ? "true" : "false";
   }
   calls_.push_back(record);
+  if (method != kStorePageMethod && !FindHostMethod(method, args, false, GameConst::Is_OnLine_Google())) {
+    log::Error("host: the host activity has no {}{}; not called", method, JniSignature(args, false));
+    return false;
+  }
   if (method == "had_Ads_Video") Reply("On_HadVideoAds", settings_.videoReady ? "Y" : "N");
   else if (method == "had_Ads_More") Reply("On_HadMoreAds", settings_.moreGames ? "Y" : "N");
   else if (method == "had_Ads_Native") Reply("On_HadNativeAds", settings_.nativeAds ? "Y" : "N");
@@ -235,6 +240,10 @@ bool DesktopHost::Call(const std::string& method, const std::vector<HostArg>& ar
 
 bool DesktopHost::CallBool(const std::string& method, const std::vector<HostArg>& args) {
   calls_.push_back(method);
+  if (!FindHostMethod(method, args, true, GameConst::Is_OnLine_Google())) {
+    log::Error("host: the host activity has no {}{}; not called", method, JniSignature(args, true));
+    return false;
+  }
   if (method != "getSwichState" || args.empty()) return false;
   const auto* key = std::get_if<std::string>(&args[0]);
   if (!key) return false;

@@ -10,6 +10,10 @@
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 
+#ifndef LP_ASSETS_FROM_BIN
+#define LP_ASSETS_FROM_BIN "../share/lanternpantry/assets"
+#endif
+
 namespace lp {
 namespace fs = std::filesystem;
 
@@ -46,8 +50,9 @@ std::string Resources::LocateAssets() {
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (!ec) {
     fs::path dir = exe.parent_path();
-    for (fs::path candidate : {dir / "assets", dir.parent_path() / "assets",
-                               dir.parent_path() / "share" / "lanternpantry" / "assets"}) {
+    // The build tree keeps them beside the binary; an installed game where the
+    // install put them (share/lanternpantry/assets from bin/ by default).
+    for (fs::path candidate : {dir / "assets", dir.parent_path() / "assets", dir / LP_ASSETS_FROM_BIN}) {
       if (fs::is_directory(candidate, ec)) return candidate.string();
     }
   }

@@ -11,6 +11,7 @@
 #include "cooking/stove/ManualStirViewComponent.h"
 #include "cooking/stove/StirFryViewComponent.h"
 #include "cooking/stove/BlenderStirringViewComponent.h"
+#include "cooking/stove/PressureNoodleViewComponent.h"
 #include "restaurant/HomePageViewComponent.h"
 #include "restaurant/MainViewComponnent.h"
 #include "restaurant/MenuViewComponent.h"
@@ -40,6 +41,7 @@ void RegisterGameViews() {
   RegisterView<FriedViewComponent>(UIType::FriedView);
   RegisterView<BackViewComponent>(UIType::BackView);
   RegisterView<BlenderStirringViewComponent>(UIType::BlenderStirringView);
+  RegisterView<PressureNoodleViewComponent>(UIType::PressureNoodleView);
   RegisterView<GuideComponent>(UIType::Guide);
   RegisterShopViews();
   RegisterRewardViews();

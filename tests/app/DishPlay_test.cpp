@@ -77,7 +77,7 @@ TEST_P(DishPlay, TheBotCooksTheDishFromTheMenuIntoTheBag) {
 }
 
 // The dishes whose every kind has its station.
-INSTANTIATE_TEST_SUITE_P(Pot, DishPlay, ::testing::Values(11));
+INSTANTIATE_TEST_SUITE_P(Pot, DishPlay, ::testing::Values(11, 12, 19));
 
 }  // namespace
 }  // namespace lp

@@ -31,6 +31,7 @@ const Station kStations[] = {
     {"Step&UIFrozen_Panel&Mediu", 14, 0},    // freeze, then grate
     {"Step&UIFried_Panel&Mediu", 3, 2},      // peel, chop, then fry
     {"Step&UIBlenderStirring_Panel&Mediu", 13, 1},  // chop, blend, then freeze
+    {"Step&UIPressureNoodle_Panel&Mediu", 12, 1},   // chop, press noodles, then boil
 };
 
 class StepViewContract : public StepViewFixture, public ::testing::WithParamInterface<Station> {

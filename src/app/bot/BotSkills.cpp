@@ -11,6 +11,7 @@ void RegisterBotSkills() {
   RegisterFreezerBotSkills();
   RegisterFryerOvenBotSkills();
   RegisterBlenderBotSkills();
+  RegisterNoodleBotSkills();
   RegisterShellBotSkills();
   RegisterShopBotSkills();
   RegisterRewardBotSkills();

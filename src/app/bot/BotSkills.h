@@ -9,6 +9,7 @@ void RegisterGrillBotSkills();     // skewers and the grill
 void RegisterPotBotSkills();       // cooking pot
 void RegisterFreezerBotSkills();   // freezer
 void RegisterBlenderBotSkills();   // blender
+void RegisterNoodleBotSkills();    // noodle press
 void RegisterShellBotSkills();     // message popup, loading overlay, tutorial
 void RegisterShopBotSkills();      // shop, sign-in, free food
 void RegisterRewardBotSkills();    // receive gold, turntable

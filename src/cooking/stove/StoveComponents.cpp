@@ -1,5 +1,6 @@
 #include "cooking/StationComponents.h"
 #include "cooking/stove/MixingBowl.h"
+#include "cooking/stove/NoodlePress.h"
 #include "cooking/stove/WokBoard.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -8,6 +9,7 @@ namespace lp {
 void RegisterStoveComponents() {
   RegisterPlainComponentType<WokBoard>("WokBoard");
   RegisterPlainComponentType<MixingBowl>("MixingBowl");
+  RegisterPlainComponentType<NoodlePress>("NoodlePress");
 }
 
 }  // namespace lp

@@ -5,6 +5,7 @@
 
 #include "app/Autoplay.h"
 #include "app/bot/BotSkills.h"
+#include "app/bot/IngredientBot.h"
 #include "cooking/stove/BlenderComponent.h"
 #include "cooking/stove/BlenderStirringViewComponent.h"
 #include "cooking/toolkit/DropPlateFoodItem.h"
@@ -16,33 +17,18 @@
 namespace lp::app {
 namespace {
 
-constexpr float kDragSeconds = 0.6f;
-
-GameObject* WaitingIngredient(const BlenderStirringViewComponent& blender) {
-  if (blender.dropPlateFoodItem && blender.dropPlateFoodItem->canDrop) return blender.dropPlateFoodItem->gameObject();
-  if (blender.foodType_Seven && blender.foodType_Seven->canDrop) return blender.foodType_Seven->gameObject();
-  if (blender.foodType_Three && blender.foodType_Three->candrop) return blender.foodType_Three->gameObject();
-  return nullptr;
-}
-
 bool BlenderSkill(Autoplay& bot, GameObject& view) {
   auto* blender = view.GetComponent<BlenderStirringViewComponent>();
   if (!blender || !blender->blenderComponent || !blender->StepRunning()) return false;
   BlenderComponent* machine = blender->blenderComponent;
   std::optional<Vec2> jugAt = machine->trans_ImgBlender ? Autoplay::CenterOf(machine->trans_ImgBlender) : std::nullopt;
   if (!jugAt) return false;
-  GameObject* ingredient = WaitingIngredient(*blender);
-  if (ingredient && bot.Touchable(ingredient)) {
-    bot.Drag(*Autoplay::CenterOf(ingredient), *jugAt + Vec2{0, 60}, kDragSeconds);
-    bot.Wait(0.4f);
-    return true;
-  }
-  GameObject* button = machine->btn_UnLock ? machine->btn_UnLock->gameObject() : nullptr;
-  if (button && machine->canClick && !machine->stirStart && bot.Touchable(button)) {
-    bot.TapObject(button);
-    bot.Wait(0.5f);
-    return true;
-  }
+  OfferedIngredients offered;
+  offered.plate = blender->dropPlateFoodItem;
+  offered.bowl = blender->foodType_Three;
+  offered.hotBowl = blender->foodType_Seven;
+  if (AddOfferedIngredient(bot, *jugAt + Vec2{0, 60}, offered)) return true;
+  if (TapLiveButton(bot, machine->btn_UnLock, machine->canClick && !machine->stirStart)) return true;
   bot.Wait(0.25f);
   return true;
 }

@@ -12,6 +12,7 @@
 #include "cooking/toolkit/FoodType_Three.h"
 #include "cooking/toolkit/RelishDishHolder.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 
 namespace lp::app {
 namespace {
@@ -69,6 +70,13 @@ bool AddOfferedIngredient(Autoplay& bot, Vec2 target, const OfferedIngredients& 
   if (!source || !bot.Touchable(source)) return false;
   bot.Drag(*PointOf(source), target, 0.6f);
   bot.Wait(0.4f);
+  return true;
+}
+
+bool TapLiveButton(Autoplay& bot, Button* button, bool live) {
+  if (!button || !live || !bot.Touchable(button->gameObject())) return false;
+  bot.TapObject(button->gameObject());
+  bot.Wait(0.5f);
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 
 namespace lp {
+class Button;
 class DropPlateFoodItem;
 class FoodType_Four;
 class FoodType_Seven;
@@ -33,5 +34,8 @@ std::optional<Vec2> PointOf(const GameObject* o);
 
 // Drags (or taps) the ingredient that waits for the player onto `target`; true when it acted.
 bool AddOfferedIngredient(Autoplay& bot, Vec2 target, const OfferedIngredients& offered);
+
+// Taps a machine's start button while `live` (it pulses for the player); true when it tapped.
+bool TapLiveButton(Autoplay& bot, Button* button, bool live);
 
 }  // namespace lp::app

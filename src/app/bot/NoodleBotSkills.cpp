@@ -13,7 +13,6 @@
 namespace lp::app {
 namespace {
 
-constexpr float kDragSeconds = 0.6f;
 // The barrel sits above the middle of the press's stand (design px run downward).
 constexpr Vec2 kBarrelAboveCentre{0, 60};
 
@@ -21,19 +20,12 @@ bool PressureNoodleSkill(Autoplay& bot, GameObject& view) {
   auto* noodles = view.GetComponent<PressureNoodleViewComponent>();
   if (!noodles || !noodles->StepRunning() || !noodles->noodlePress) return false;
   NoodlePress* press = noodles->noodlePress;
-  DropPlateFoodItem* dough = noodles->dropPlateFoodItem;
   auto stand = PointOf(press->trans_Body);
-  if (dough && dough->canDrop && stand && bot.Touchable(dough->gameObject())) {
-    bot.Drag(*PointOf(dough->gameObject()), *stand - kBarrelAboveCentre, kDragSeconds);
-    bot.Wait(0.4f);
-    return true;
-  }
-  GameObject* button = press->btn_Unlock ? press->btn_Unlock->gameObject() : nullptr;
-  if (button && press->CanCreate() && bot.Touchable(button)) {
-    bot.TapObject(button);
-    bot.Wait(0.5f);
-    return true;
-  }
+  if (!stand) return false;
+  OfferedIngredients dough;
+  dough.plate = noodles->dropPlateFoodItem;
+  if (AddOfferedIngredient(bot, *stand - kBarrelAboveCentre, dough)) return true;
+  if (TapLiveButton(bot, press->btn_Unlock, press->CanCreate())) return true;
   bot.Wait(0.25f);
   return true;
 }

@@ -313,7 +313,7 @@ void CookViewComponent::OnSwitchBtnClick() {
     SetShowFire(true);
     if (cookPotItem) {
       cookPotItem->ShowEffect(EffectType::Effect_Shuipao);
-      cookPotItem->ShowEffect(EffectType::Effect_Youyan);
+      cookPotItem->ShowEffect(kBoilEffect);
     }
     return;
   }
@@ -325,7 +325,7 @@ void CookViewComponent::OnSwitchBtnClick() {
     return;
   }
   cookPotItem->HidleEffect(EffectType::Effect_Shuipao);
-  cookPotItem->HidleEffect(EffectType::Effect_Youyan);
+  cookPotItem->HidleEffect(kBoilEffect);
   cookPotItem->OnFinsh(Guard([this] { EndWithStar(); }));
 }
 

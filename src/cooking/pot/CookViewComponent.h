@@ -19,6 +19,7 @@
 #include "data/FoodData.h"
 #include "data/StepData.h"
 #include "data/StepEndData.h"
+#include "shell/EffectComponent.h"
 
 namespace lp {
 
@@ -41,6 +42,9 @@ class CookViewComponent : public StepViewBase {
   static constexpr int kFireLoopSound = 21;
   static constexpr float kFireLoopVolume = 0.23f;
   static constexpr int kSwitchSound = 10;
+  // What rises from the boiling pot: white steam off the water (the dark oil
+  // smoke belongs to the wok and the fryer).
+  static inline const std::string& kBoilEffect = EffectType::Effect_Zhengqi;
   static constexpr int kBarStep = 5;
   static inline const char* kPotTag = "Pot";
   static inline const char* kStirAreaTag = "SpoonArea";

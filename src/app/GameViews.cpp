@@ -6,6 +6,7 @@
 #include "cooking/pot/CookViewComponent.h"
 #include "cooking/pot/FrozenViewComponent.h"
 #include "cooking/pot/BackViewComponent.h"
+#include "cooking/pot/PacketStuffingViewComponent.h"
 #include "cooking/pot/FriedViewComponent.h"
 #include "cooking/prep/ChopVegetablesComponent.h"
 #include "cooking/stove/ManualStirViewComponent.h"
@@ -40,6 +41,7 @@ void RegisterGameViews() {
   RegisterView<FrozenViewComponent>(UIType::FrozenView);
   RegisterView<FriedViewComponent>(UIType::FriedView);
   RegisterView<BackViewComponent>(UIType::BackView);
+  RegisterView<PacketStuffingViewComponent>(UIType::PacketStuffingView);
   RegisterView<BlenderStirringViewComponent>(UIType::BlenderStirringView);
   RegisterView<PressureNoodleViewComponent>(UIType::PressureNoodleView);
   RegisterView<GuideComponent>(UIType::Guide);

@@ -66,6 +66,13 @@ class StepViewBase : public UIBaseComponent {
       if (round == round_) fn(std::forward<decltype(args)>(args)...);
     };
   }
+  // For a board or item below a view: `fn` guarded by the round of the view
+  // that `object` belongs to, or `fn` as it is when it is under no view.
+  static std::function<void()> GuardOf(const GameObject* object, std::function<void()> fn) {
+    StepViewBase* view = Of(object);
+    if (!view || !fn) return fn;
+    return view->Guard(std::move(fn));
+  }
   // Runs `fn` after `seconds` of scene time unless the round has ended by then.
   void After(float seconds, std::function<void()> fn);
   // The station's start: after `seconds`, `enter` runs and the banner shows.

@@ -78,6 +78,8 @@ TEST_P(DishPlay, TheBotCooksTheDishFromTheMenuIntoTheBag) {
 
 // The dishes whose every kind has its station.
 INSTANTIATE_TEST_SUITE_P(Pot, DishPlay, ::testing::Values(11, 12, 19));
+// The dishes that are wrapped on the board and laid on the tray on their way.
+INSTANTIATE_TEST_SUITE_P(Wrapped, DishPlay, ::testing::Values(4, 6, 9, 13, 14, 15, 16, 17));
 
 }  // namespace
 }  // namespace lp

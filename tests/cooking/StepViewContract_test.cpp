@@ -32,6 +32,8 @@ const Station kStations[] = {
     {"Step&UIFried_Panel&Mediu", 3, 2},      // peel, chop, then fry
     {"Step&UIBlenderStirring_Panel&Mediu", 13, 1},  // chop, blend, then freeze
     {"Step&UIPressureNoodle_Panel&Mediu", 12, 1},   // chop, press noodles, then boil
+    {"Step&UIPacketStuffing_Panel&Mediu", 4, 1},    // chop, wrap, then bake
+    {"Step&UIBack_Panel&Mediu", 4, 2},              // the last kind of the toast egg
 };
 
 class StepViewContract : public StepViewFixture, public ::testing::WithParamInterface<Station> {

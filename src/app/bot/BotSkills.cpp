@@ -10,6 +10,7 @@ void RegisterBotSkills() {
   RegisterPotBotSkills();
   RegisterFreezerBotSkills();
   RegisterFryerOvenBotSkills();
+  RegisterPacketStuffingBotSkills();
   RegisterBlenderBotSkills();
   RegisterNoodleBotSkills();
   RegisterShellBotSkills();

@@ -18,5 +18,6 @@ void RegisterSettingsBotSkills();  // settings
 void RegisterInfoBotSkills();      // about, rating, notice, share
 void RegisterStoveBotSkills();     // stir-fry, manual stirring
 void RegisterFryerOvenBotSkills(); // deep fryer, oven
+void RegisterPacketStuffingBotSkills(); // wrapping board and tray
 
 }  // namespace lp::app

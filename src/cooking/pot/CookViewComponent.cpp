@@ -10,6 +10,7 @@
 #include "cooking/toolkit/FoodType_Four.h"
 #include "cooking/toolkit/FoodType_Seven.h"
 #include "cooking/toolkit/FoodType_Three.h"
+#include "cooking/toolkit/LentItems.h"
 #include "cooking/toolkit/ToolkitEvents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -24,23 +25,6 @@
 #include "shell/UIType.h"
 
 namespace lp {
-namespace {
-
-template <typename T>
-T* TakeItem(const std::string& path) {
-  GameObject* o = ItemPool::GetNewItem(path);
-  return o ? o->GetComponent<T>() : nullptr;
-}
-
-template <typename T>
-void CloseLent(T*& item) {
-  if (item && ItemPool::IsLent(item->gameObject())) item->OnClose();
-  item = nullptr;
-}
-
-Vec3 LocalOf(GameObject* o) { return o ? o->localPosition() : Vec3{}; }
-
-}  // namespace
 
 const std::string& CookViewComponent::StepViewKey() const { return UIType::CookView; }
 

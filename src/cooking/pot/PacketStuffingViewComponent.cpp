@@ -9,6 +9,7 @@
 #include "cooking/toolkit/DropFoodNeedCreateItem.h"
 #include "cooking/toolkit/FoodType_Seven.h"
 #include "cooking/toolkit/FoodType_Six.h"
+#include "cooking/toolkit/LentItems.h"
 #include "cooking/toolkit/StepRecordPlayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/ObjectTweens.h"
@@ -21,23 +22,6 @@
 #include "shell/UIType.h"
 
 namespace lp {
-namespace {
-
-Vec3 LocalOf(const GameObject* o) { return o ? o->localPosition() : Vec3{}; }
-
-template <typename T>
-T* TakeItem(const std::string& path) {
-  GameObject* o = ItemPool::GetNewItem(path);
-  return o ? o->GetOrAddComponent<T>() : nullptr;
-}
-
-template <typename T>
-void CloseLent(T*& item) {
-  if (item && ItemPool::IsLent(item->gameObject())) item->OnClose();
-  item = nullptr;
-}
-
-}  // namespace
 
 const std::string& PacketStuffingViewComponent::StepViewKey() const { return UIType::PacketStuffingView; }
 

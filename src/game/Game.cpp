@@ -33,16 +33,7 @@
 
 namespace lp {
 
-GameObject* Game::Scene = nullptr;
-GameObject* Game::Root = nullptr;
-bool Game::ShowGuide = false;
-std::vector<std::string> Game::PopViewKeys;
 std::string Game::ConfiguredLine = OnLineType::Google;
-
-std::vector<std::string>& Game::StartupLog() {
-  static std::vector<std::string> log;
-  return log;
-}
 
 namespace {
 const char* kLastLoginKey = SaveDataType::UserLastLogin_WeeHoursTimestamp;
@@ -97,6 +88,8 @@ void Game::AttachManagers() {
   o->AddComponent<SoundComponent>();
   o->AddComponent<CutTextureComponent>();
   o->AddComponent<LanguageComponent>();
+  // The language of this start is saved before the save is read back.
+  SaveGameDataHelper::SaveGameLaguageType(LanguageComponent::GetCurrentLanguageType(LanguageComponent::DeviceLanguage));
   o->AddComponent<ShareComponent>();
   o->AddComponent<RequestTimeWedComponent>();
   o->AddComponent<EffectComponent>();
@@ -151,19 +144,7 @@ void Game::OnJudegUserState() {
   });
 }
 
-void Game::SetPopViewRotate() {
-  auto& dic = GameConst::PopViewRotateDic;
-  if (UserBagcomponent::UserHasAppraise()) dic.erase(UIType::Tips_AppraiseView);
-  PopViewKeys.clear();
-  int sum = 0;
-  for (auto& [key, weight] : dic) {
-    PopViewKeys.push_back(key);
-    sum += weight;
-  }
-  int n = static_cast<int>(dic.size());
-  if (n > 0)
-    for (auto& [key, weight] : dic) weight += (100 - sum) / n;
-}
+void Game::SetPopViewRotate() { GameState::SetPopViewRotate(UserBagcomponent::UserHasAppraise()); }
 
 void Game::On_ShowGuide(const std::string& text) {
   ShowGuide = text == "Y";

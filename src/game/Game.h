@@ -3,20 +3,18 @@
 // managers in their fixed order, loads the tables, atlases and the saved state,
 // then (at start) opens the first view and runs the day-change check.
 #include <string>
-#include <vector>
 
 #include "engine/scene/Component.h"
+#include "shell/GameState.h"
 
 namespace lp {
 
 class GameObject;
 
-class Game : public Component {
+// The state it fills in (Scene, Root, ShowGuide, PopViewKeys, StartupLog) is
+// GameState's, readable from every layer without knowing the root.
+class Game : public Component, public GameState {
  public:
-  static GameObject* Scene;  // the scene root carrying Init, Game and every manager
-  static GameObject* Root;   // "Root": closed views are parked here
-  static bool ShowGuide;
-  static std::vector<std::string> PopViewKeys;
   // The line the build is made for (the shipped configuration: Google).
   static std::string ConfiguredLine;
 
@@ -24,14 +22,13 @@ class Game : public Component {
   void Start() override;
   void OnDestroy() override;
 
+  // The rotation for the bag's player (see GameState::SetPopViewRotate).
+  using GameState::SetPopViewRotate;
   static void SetPopViewRotate();
   // Host callbacks.
   void On_ShowGuide(const std::string& text);
   void On_GetChannelName(const std::string& text);
   void On_GetAboutUsInfo(const std::string& text);
-
-  // The start-up steps, in order (exposed so tests can watch the order).
-  static std::vector<std::string>& StartupLog();
 
  private:
   void AttachManagers();

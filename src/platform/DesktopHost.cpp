@@ -20,8 +20,8 @@
 #include "engine/ui/Text.h"
 #include "platform/AdsTypes.h"
 #include "platform/HostMethods.h"
-#include "game/Game.h"
 #include "shell/GameConst.h"
+#include "shell/GameState.h"
 #include "shell/LanguageComponent.h"
 #include "shell/Log.h"
 #include "shell/Tips_PopupComponent.h"
@@ -199,7 +199,7 @@ void DesktopHost::Reply(std::string method, std::string arg, float delay) {
 }
 
 void DesktopHost::Deliver(const std::string& method, const std::string& arg) {
-  GameObject* root = Game::Scene;
+  GameObject* root = GameState::Scene;
   bool taken = false;
   if (root) {
     auto comps = root->components();

@@ -8,7 +8,7 @@
 #include "player/SaveDataType.h"
 #include "player/SaveEncoding.h"
 #include "player/UserBagcomponent.h"
-#include "game/Game.h"
+#include "shell/GameState.h"
 #include "shell/Log.h"
 
 namespace lp {
@@ -60,7 +60,7 @@ void SaveGameDataHelper::SaveUserCookFoodCount() {
 }
 
 void SaveGameDataHelper::SaveUserHasAppraise() {
-  Game::SetPopViewRotate();
+  GameState::SetPopViewRotate(UserBagcomponent::UserHasAppraise());
   PutInt(SaveDataType::HasAppraise, UserBagcomponent::UserHasAppraise() ? 1 : 0);
 }
 

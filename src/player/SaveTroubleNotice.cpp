@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "player/SaveGameDataHelper.h"
-#include "game/Game.h"
+#include "shell/GameState.h"
 #include "shell/LanguageComponent.h"
 #include "shell/Log.h"
 #include "shell/Tips_PopupComponent.h"
@@ -15,7 +15,7 @@ namespace {
 
 // The popup needs the first view up: before that there is nothing to show it over.
 bool GameHasStarted() {
-  const auto& log = Game::StartupLog();
+  const auto& log = GameState::StartupLog();
   return UIComponent::Instan && std::find(log.begin(), log.end(), "first view") != log.end();
 }
 

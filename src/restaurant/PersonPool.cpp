@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "restaurant/PersonClient.h"
-#include "game/Game.h"
+#include "shell/GameState.h"
 #include "shell/Log.h"
 
 namespace lp {
@@ -30,7 +30,7 @@ void PersonPool::LoadPerson() {
     if (!made) continue;  // Resources logs the damaged prefab
     made->SetActive(false);
     made->SetLocalScale({kParkedScale, kParkedScale, 1});
-    GameObject* placed = scene ? scene->Adopt(made, Game::Scene) : made.get();
+    GameObject* placed = scene ? scene->Adopt(made, GameState::Scene) : made.get();
     personPool.push_back(placed->weak());
   }
   Log::LogInfo(fmt::format("生成人物动画对象数量： count： {0}", personPool.size()));
@@ -54,7 +54,7 @@ void PersonPool::ReturnPool(PersonClient* person) {
   person->OnReturPool();
   GameObject* o = person->gameObject();
   o->SetActive(false);
-  o->SetParent(Game::Scene, false);
+  o->SetParent(GameState::Scene, false);
   o->SetLocalPosition({0, 0, 0});
   o->SetLocalScale({kParkedScale, kParkedScale, 1});
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
-#include "game/Game.h"
 #include "shell/GameError.h"
+#include "shell/GameState.h"
 #include "shell/LoadObjectHelper.h"
 #include "shell/Log.h"
 
@@ -25,7 +25,7 @@ bool ItemPool::IsLent(const GameObject* obj) {
 }
 
 bool ItemPool::IsFree(const GameObject* obj) {
-  return obj && Game::Scene && !obj->activeSelf() && obj->parent() == Game::Scene && !IsLent(obj);
+  return obj && GameState::Scene && !obj->activeSelf() && obj->parent() == GameState::Scene && !IsLent(obj);
 }
 
 GameObject* ItemPool::TryGetNewItem(const std::string& path) {
@@ -47,7 +47,7 @@ GameObject* ItemPool::GetNewItem(const std::string& path) {
       return obj.get();
     }
   }
-  GameObject* made = LoadObjectHelper::LoadUIItemByType(path, {}, Game::Scene, false);
+  GameObject* made = LoadObjectHelper::LoadUIItemByType(path, {}, GameState::Scene, false);
   list.push_back(made->weak());
   lent_[made] = made->weak();
   return made;
@@ -60,7 +60,7 @@ void ItemPool::InputPool(GameObject* obj) {
   }
   lent_.erase(obj);
   obj->SetActive(false);
-  if (Game::Scene) obj->SetParent(Game::Scene, false);
+  if (GameState::Scene) obj->SetParent(GameState::Scene, false);
   obj->SetLocalPosition({0, 0, 0});
 }
 

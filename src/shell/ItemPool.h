@@ -1,6 +1,6 @@
 #pragma once
 // Recycles instances by resource path. An instance is free when it is hidden
-// and parked directly under the scene root (Game::Scene) and has not been handed
+// and parked directly under the scene root (GameState::Scene) and has not been handed
 // out since it was last given back: GetNewItem returns its item still hidden and
 // parked, so two requests in a row (before the caller places the first) must not
 // get the same one. An owner gives an item back by InputPool and forgets it.

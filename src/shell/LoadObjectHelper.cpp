@@ -3,8 +3,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/Game.h"
 #include "shell/GameError.h"
+#include "shell/GameState.h"
 #include "shell/Log.h"
 
 namespace lp {
@@ -12,7 +12,7 @@ namespace lp {
 namespace {
 Scene* SceneOf(GameObject* parent) {
   if (parent && parent->scene()) return parent->scene();
-  if (Game::Scene && Game::Scene->scene()) return Game::Scene->scene();
+  if (GameState::Scene && GameState::Scene->scene()) return GameState::Scene->scene();
   return Scene::Current();
 }
 
@@ -20,7 +20,7 @@ Scene* SceneOf(GameObject* parent) {
 // scene, and a hidden instance is hidden before it, so nothing in it (a
 // particle system that plays on awake) starts for a frame it is not shown.
 GameObject* Place(GameObject::Ptr instance, GameObject* parent, Vec3 position, Vec3 scale, bool isShow) {
-  if (!parent) parent = Game::Scene;
+  if (!parent) parent = GameState::Scene;
   instance->SetActive(isShow);
   instance->SetLocalPosition(position);
   instance->SetLocalEulerAngles({0, 0, 0});

@@ -1,7 +1,7 @@
 #pragma once
 // Makes instances of ready-made objects (prefabs) by resource path.
 // Both operations place the instance under `parent`, or under the scene root
-// (Game::Scene) when no parent is given; a missing resource is a GameError.
+// (GameState::Scene) when no parent is given; a missing resource is a GameError.
 #include <string>
 #include <vector>
 

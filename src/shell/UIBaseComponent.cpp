@@ -1,7 +1,7 @@
 #include "shell/UIBaseComponent.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/Game.h"
+#include "shell/GameState.h"
 #include "shell/LanguageComponent.h"
 #include "shell/Log.h"
 
@@ -23,7 +23,7 @@ void UIBaseComponent::OnShow() {
 
 void UIBaseComponent::OnClose() {
   gameObject()->SetActive(false);
-  if (Game::Root) gameObject()->SetParent(Game::Root, false);
+  if (GameState::Root) gameObject()->SetParent(GameState::Root, false);
   inShow_ = false;
 }
 

@@ -4,8 +4,8 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
-#include "game/Game.h"
 #include "shell/GameError.h"
+#include "shell/GameState.h"
 #include "shell/Log.h"
 #include "shell/UIType.h"
 #include "shell/ViewControlComponent.h"
@@ -75,7 +75,7 @@ GameObject* UIComponent::CreateView(const std::string& key) {
   if (!instance) throw GameError("加载界面资源失败: " + data.ResourcePath());
   instance->SetLayer(kUILayer);
   Scene* scene = gameObject()->scene() ? gameObject()->scene() : Scene::Current();
-  return scene->Adopt(instance, Game::Root);
+  return scene->Adopt(instance, GameState::Root);
 }
 
 void UIComponent::SetViewLayerAndPostion(GameObject* view, GameObject* parent) {

@@ -1,7 +1,7 @@
 #pragma once
 // Creates, shows, finds and closes views by key. A view is made from its prefab
 // on first show, kept for the process, placed under its layer object while
-// shown and parked under Game::Root when closed.
+// shown and parked under GameState::Root when closed.
 #include <functional>
 #include <map>
 #include <memory>

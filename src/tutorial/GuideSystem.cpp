@@ -3,8 +3,8 @@
 #include "data/ReadExcelHelper.h"
 #include "engine/prefs/Prefs.h"
 #include "player/SaveGameDataHelper.h"
-#include "game/Game.h"
 #include "shell/GameConst.h"
+#include "shell/GameState.h"
 #include "shell/Log.h"
 #include "shell/UIComponent.h"
 #include "shell/UIType.h"
@@ -17,7 +17,7 @@ std::function<void()> GuideSystem::PauseCustomers;
 
 void GuideSystem::ShowGuide(int guideId, Button* btn_Follow) {
   Log::LogInfo(fmt::format("当前引导步骤Id：  {0}", guideId));
-  if (!Game::ShowGuide || GameConst::GuideFinsh() || !GameConst::GuideStart ||
+  if (!GameState::ShowGuide || GameConst::GuideFinsh() || !GameConst::GuideStart ||
       guideId != GameConst::CurrentGuideStepId + 1)
     return;
   GameConst::GuideIsShow = true;

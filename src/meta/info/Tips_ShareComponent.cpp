@@ -1,16 +1,16 @@
 #include "meta/info/Tips_ShareComponent.h"
 
-#include "cooking/toolkit/TweenEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "meta/ShareComponent.h"
 #include "meta/info/CapturePreview.h"
 #include "platform/AndroidAdsComponent.h"
 #include "player/UserBagcomponent.h"
-#include "game/Game.h"
 #include "shell/GameConst.h"
+#include "shell/GameState.h"
 #include "shell/Log.h"
 #include "shell/SoundSystem.h"
+#include "shell/TweenEffect.h"
 #include "shell/UIComponent.h"
 #include "shell/UIType.h"
 
@@ -50,7 +50,7 @@ void Tips_ShareComponent::setIsChinese(bool v) {
 }
 
 void Tips_ShareComponent::SetData(std::shared_ptr<const CaptureSprite> shareSprite) {
-  if (!shareComponent && Game::Scene) shareComponent = Game::Scene->GetComponent<ShareComponent>();
+  if (!shareComponent && GameState::Scene) shareComponent = GameState::Scene->GetComponent<ShareComponent>();
   canClick = false;
   if (img_Share) img_Share->SetCapture(std::move(shareSprite));
   setIsChinese(isChinese());

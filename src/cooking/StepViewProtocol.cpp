@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <map>
 
-#include "cooking/toolkit/TweenEffect.h"
 #include "data/CookFoodStepType.h"
 #include "engine/scene/GameObject.h"
 #include "shell/LoadingViewComponent.h"
 #include "shell/Log.h"
 #include "shell/SoundSystem.h"
+#include "shell/TweenEffect.h"
 #include "shell/UIBaseComponent.h"
 #include "shell/UIComponent.h"
 #include "shell/UIType.h"

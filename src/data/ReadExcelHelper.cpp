@@ -23,9 +23,13 @@ const std::vector<std::string>& ReadExcelHelper::TableNames() {
 
 ReadExcelHelper::~ReadExcelHelper() {
   if (Instacne == this) Instacne = nullptr;
+  if (ShellTables::Current == this) ShellTables::Current = nullptr;
 }
 
-void ReadExcelHelper::Awake() { Instacne = this; }
+void ReadExcelHelper::Awake() {
+  Instacne = this;
+  ShellTables::Current = this;
+}
 
 namespace {
 bool ReadFile(const std::string& path, std::string& text) {
@@ -130,6 +134,23 @@ const SoundData& ReadExcelHelper::GetSoundDataById(int32_t id) const {
   const SoundData* d = soundDataDic_.Find(id);
   if (!d) throw GameError(fmt::format("不包含指定Id的声音资源：  soundId： {}", id));
   return *d;
+}
+
+std::string ReadExcelHelper::SoundClipName(int soundId) const { return GetSoundDataById(soundId).name; }
+
+const std::string* ReadExcelHelper::ViewText(const std::string& key, bool chinese) const {
+  const LanguageData* row = GetLanguageDataByName(key);
+  return row ? &(chinese ? row->CN : row->EN) : nullptr;
+}
+
+const std::string* ReadExcelHelper::MessageText(int code, bool chinese) const {
+  const MultilingualData* row = GetMultilingualDataById(code);
+  return row ? &(chinese ? row->CN : row->EN) : nullptr;
+}
+
+std::string ReadExcelHelper::ChopFoodItemIcon(int foodItemId, bool english) const {
+  const FoodItemData* item = GetFoodItemDataById(foodItemId);
+  return item ? item->IconFor(english) : std::string();
 }
 
 const ChopRowFoodItemData* ReadExcelHelper::GetChopRowFoodItemDataByFoodId(int32_t foodId) const {

@@ -22,10 +22,11 @@
 #include "data/StepEndData.h"
 #include "data/StepMoveData.h"
 #include "engine/scene/Component.h"
+#include "shell/ShellTables.h"
 
 namespace lp {
 
-class ReadExcelHelper : public Component {
+class ReadExcelHelper : public Component, public ShellTables {
  public:
   static ReadExcelHelper* Instacne;
 
@@ -60,6 +61,12 @@ class ReadExcelHelper : public Component {
   const GuideData* GetGuideDataByGuideId(int32_t id) const;
   const SoundData& GetSoundDataById(int32_t id) const;  // throws GameError when missing
   const ChopRowFoodItemData* GetChopRowFoodItemDataByFoodId(int32_t foodId) const;
+
+  // What the shell's services read (the tables are ShellTables::Current while attached).
+  std::string SoundClipName(int soundId) const override;
+  const std::string* ViewText(const std::string& key, bool chinese) const override;
+  const std::string* MessageText(int code, bool chinese) const override;
+  std::string ChopFoodItemIcon(int foodItemId, bool english) const override;
 
   const std::vector<int32_t>& AllFoodId() const { return allFoodId_; }
   const std::vector<int32_t>& GuideIdList() const { return guideIdList_; }

@@ -5,8 +5,8 @@
 #include "platform/AdsTypes.h"
 #include "platform/ChinaBannerControl.h"
 #include "platform/HostBridge.h"
-#include "game/Game.h"
 #include "shell/GameConst.h"
+#include "shell/GameState.h"
 #include "shell/Log.h"
 
 namespace lp {
@@ -20,6 +20,7 @@ bool Google() { return GameConst::Is_OnLine_Google(); }
 
 void AndroidAdsComponent::Awake() {
   Instan = this;
+  ViewAds::Current = this;
   javaClassFullName_Google = javaClassFullName_CN = kHostActivityClass;
   auto reg = [this](const char* name, void (AndroidAdsComponent::*fn)(const std::string&)) {
     RegisterMethod(name, std::function<void(const std::string&)>([this, fn](const std::string& a) { (this->*fn)(a); }));
@@ -39,6 +40,7 @@ void AndroidAdsComponent::Awake() {
 
 void AndroidAdsComponent::OnDestroy() {
   if (Instan == this) Instan = nullptr;
+  if (ViewAds::Current == this) ViewAds::Current = nullptr;
 }
 
 bool AndroidAdsComponent::Call(const std::string& method, const std::vector<HostArg>& args) {
@@ -111,7 +113,7 @@ void AndroidAdsComponent::Had_Ads_More(BoolAction complete) {
 }
 
 void AndroidAdsComponent::Had_Ads_Native(BoolAction complete) {
-  bool tutorialRunning = !GameConst::GuideFinsh() && Game::ShowGuide;
+  bool tutorialRunning = !GameConst::GuideFinsh() && GameState::ShowGuide;
   if (!OnAndroid() || Google() || tutorialRunning) {
     if (complete) complete(false);
     return;

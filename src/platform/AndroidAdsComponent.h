@@ -8,32 +8,33 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "shell/ViewAds.h"
 
 namespace lp {
 
-class AndroidAdsComponent : public Component {
+class AndroidAdsComponent : public Component, public ViewAds {
  public:
   static AndroidAdsComponent* Instan;
   using Action = std::function<void()>;
-  using BoolAction = std::function<void(bool)>;
+  using BoolAction = ViewAds::BoolAction;
 
   void Awake() override;
   void OnDestroy() override;
 
   void GameStart();
-  void GameOver();
+  void GameOver() override;
   void ForParentEmail();
-  void Show_Ads_Interstitial(bool isHome, const std::string& scenceType);
+  void Show_Ads_Interstitial(bool isHome, const std::string& scenceType) override;
   void Show_Ads_ChinaInterstitialVideoAdType(const std::string& page);
-  void Hidle_Ads_Interstitial();
+  void Hidle_Ads_Interstitial() override;
   void Show_Ads_Video(const std::string& senceType, Action closecomplete, Action finshComplete);
   void Had_Ads_Video(const std::string& scenceType, BoolAction complete);
   void Had_Ads_More(BoolAction complete);
-  void Had_Ads_Native(BoolAction complete);
-  void Show_Ads_Native(int width, int height, int x, int y);
-  void Hidle_Ads_Native();
+  void Had_Ads_Native(BoolAction complete) override;
+  void Show_Ads_Native(int width, int height, int x, int y) override;
+  void Hidle_Ads_Native() override;
   void Show_Ads_Icon(int width, int height, int x, int y);
-  void Hidle_Ads_Icon();
+  void Hidle_Ads_Icon() override;
   void Show_Ads_More();
   void Show_Ads_Banner();
   void Hidle_Ads_Banner();

@@ -3,7 +3,7 @@
 // run once at start in this order:
 //   1 ReadUserUnlockFoodId     "UserUnLockFoodId"; on the Google line the bonus dishes are added
 //   2 ReadUserFoodDataBag      "UserFoodDataBag"
-//   3 ReadLuaguageType         "GameLaguageType" (the language manager wrote it just before)
+//   3 ReadLuaguageType         "GameLaguageType" (saved as the language manager was attached)
 //   4 ReadUserFreeFoodItemData the records under "5", "10", "9", "16"
 //   5 ReadUserOtherInfo        gold, cook count, flags, sign-in, voice, guide step, pot, stamps
 // A damaged value never stops the start: its damaged part is skipped, or the

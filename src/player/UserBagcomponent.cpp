@@ -11,6 +11,7 @@
 #include "player/SystemTimeHelper.h"
 #include "shell/GameError.h"
 #include "shell/Log.h"
+#include "shell/SoundComponent.h"
 
 namespace lp {
 
@@ -24,11 +25,15 @@ void RequireDishId(int32_t id) {
 
 void UserBagcomponent::Awake() {
   Instan = this;
+  // The sound service follows the saved switch while this bag is the game's.
+  SoundComponent::VoiceSwitch = [] { return Open_Voice(); };
   for (int i = 0; i < kPegwoodSticks; ++i) pegwood_[i];
 }
 
 void UserBagcomponent::OnDestroy() {
-  if (Instan == this) Instan = nullptr;
+  if (Instan != this) return;
+  Instan = nullptr;
+  SoundComponent::VoiceSwitch = nullptr;
 }
 
 int UserBagcomponent::CookCount() { return Instan ? Instan->cookFoodCount_ : 0; }

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "cooking/toolkit/TweenEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/tween/Tweens.h"
@@ -14,6 +13,7 @@
 #include "shell/Log.h"
 #include "shell/SoundSystem.h"
 #include "shell/Tips_PopupComponent.h"
+#include "shell/TweenEffect.h"
 #include "shell/UIComponent.h"
 #include "shell/UIType.h"
 

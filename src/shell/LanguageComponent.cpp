@@ -2,13 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/ReadExcelHelper.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "shell/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "player/SaveGameDataHelper.h"
 #include "shell/GameConst.h"
+#include "shell/ShellTables.h"
 
 namespace lp {
 
@@ -22,10 +21,7 @@ int LanguageComponent::GetCurrentLanguageType(const std::string& device) {
   return static_cast<int>(chinese ? LanguageType::Chinese : LanguageType::English);
 }
 
-void LanguageComponent::Awake() {
-  SaveGameDataHelper::SaveGameLaguageType(GetCurrentLanguageType(DeviceLanguage));
-  Instan = this;
-}
+void LanguageComponent::Awake() { Instan = this; }
 
 void LanguageComponent::OnDestroy() {
   if (Instan == this) Instan = nullptr;
@@ -54,19 +50,19 @@ void RegisterShellComponents() {
 
 void LanguageComponent::SetViewLanguage(const std::string& viewName, LanguageTextCache& cache) {
   cache.Resolve();
-  auto* tables = ReadExcelHelper::Instacne;
+  const ShellTables* tables = ShellTables::Current;
   for (Text* text : cache.Texts) {
     if (!text) continue;
     viewNameStr = viewName + "&" + text->gameObject()->name();
-    const LanguageData* row = tables ? tables->GetLanguageDataByName(viewNameStr) : nullptr;
-    text->text = !row ? "" : (GameConst::IsChinese() ? row->CN : row->EN);
+    const std::string* found = tables ? tables->ViewText(viewNameStr, GameConst::IsChinese()) : nullptr;
+    text->text = found ? *found : "";
   }
 }
 
 std::string LanguageComponent::GetMultilingual(int errcode) {
-  auto* tables = ReadExcelHelper::Instacne;
-  const MultilingualData* row = tables ? tables->GetMultilingualDataById(errcode) : nullptr;
-  multilingualDataStr = !row ? "" : (GameConst::IsChinese() ? row->CN : row->EN);
+  const ShellTables* tables = ShellTables::Current;
+  const std::string* found = tables ? tables->MessageText(errcode, GameConst::IsChinese()) : nullptr;
+  multilingualDataStr = found ? *found : "";
   return multilingualDataStr;
 }
 

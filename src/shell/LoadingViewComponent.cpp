@@ -5,12 +5,12 @@
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UITweens.h"
-#include "platform/AndroidAdsComponent.h"
 #include "shell/GameConst.h"
 #include "shell/Log.h"
 #include "shell/SpriteAssestComponent.h"
 #include "shell/UIComponent.h"
 #include "shell/UIType.h"
+#include "shell/ViewAds.h"
 
 namespace lp {
 
@@ -36,21 +36,21 @@ void LoadingViewComponent::ShowIcon(bool show) {
 
 void LoadingViewComponent::SetData(bool isShowNativeAds) {
   OnHidle = false;
-  if (!isfirstEnter && AndroidAdsComponent::Instan) AndroidAdsComponent::Instan->Hidle_Ads_Icon();
+  if (!isfirstEnter && ViewAds::Current) ViewAds::Current->Hidle_Ads_Icon();
   if (loadingCN) loadingCN->SetActive(GameConst::IsChinese());
   if (loadingEN) loadingEN->SetActive(!GameConst::IsChinese());
   IsShowAds = isShowNativeAds;
   if (!isShowNativeAds) {
     ShowIcon(true);
   } else if (GameConst::Is_OnLine_Chinese()) {
-    AndroidAdsComponent::Instan->Show_Ads_Interstitial(true, "loading");
+    ViewAds::Current->Show_Ads_Interstitial(true, "loading");
   } else {
     if (isfirstEnter) {
       if (img_AdsNative) img_AdsNative->SetActive(true);
       ShowIcon(false);
       return;
     }
-    AndroidAdsComponent::Instan->Had_Ads_Native([this](bool ready) {
+    ViewAds::Current->Had_Ads_Native([this](bool ready) {
       if (!ready || !img_AdsNative) {
         ShowIcon(true);
         return;
@@ -60,7 +60,7 @@ void LoadingViewComponent::SetData(bool isShowNativeAds) {
       int w = static_cast<int>(size.x * GameConst::ScreenWidthRatate());
       int h = static_cast<int>(size.y * GameConst::ScreenHeightRatate());
       Vec2 screen = img_AdsNative->position().xy() * 100.0f + Vec2{790, 360};
-      AndroidAdsComponent::Instan->Show_Ads_Native(w, h, static_cast<int>(screen.x) - w / 2,
+      ViewAds::Current->Show_Ads_Native(w, h, static_cast<int>(screen.x) - w / 2,
                                                    static_cast<int>(screen.y) - h / 2);
     });
   }
@@ -93,9 +93,9 @@ void LoadingViewComponent::StartIconSequence() {
 void LoadingViewComponent::CloseView(float delayTime) { Invoke("OnClose", delayTime); }
 
 void LoadingViewComponent::OnClose() {
-  if (IsShowAds && AndroidAdsComponent::Instan) {
-    if (GameConst::Is_OnLine_Google()) AndroidAdsComponent::Instan->Hidle_Ads_Native();
-    else AndroidAdsComponent::Instan->Hidle_Ads_Interstitial();
+  if (IsShowAds && ViewAds::Current) {
+    if (GameConst::Is_OnLine_Google()) ViewAds::Current->Hidle_Ads_Native();
+    else ViewAds::Current->Hidle_Ads_Interstitial();
   }
   if (img_AdsNative) img_AdsNative->SetActive(false);
   UIBaseComponent::OnClose();

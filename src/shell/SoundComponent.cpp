@@ -1,16 +1,17 @@
 #include "shell/SoundComponent.h"
 
-#include "data/ReadExcelHelper.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "player/UserBagcomponent.h"
+#include "shell/GameError.h"
 #include "shell/Log.h"
+#include "shell/ShellTables.h"
 
 namespace lp {
 
 SoundComponent* SoundComponent::Instan = nullptr;
+std::function<bool()> SoundComponent::VoiceSwitch;
 
 namespace {
 AudioSource* PlayerAt(GameObject* host, const std::string& name) {
@@ -44,10 +45,11 @@ void SoundComponent::OnDestroy() {
   if (Instan == this) Instan = nullptr;
 }
 
-bool SoundComponent::VoiceOn() { return UserBagcomponent::Open_Voice(); }
+bool SoundComponent::VoiceOn() { return !VoiceSwitch || VoiceSwitch(); }
 
 std::string SoundComponent::ClipOf(int soundId) {
-  return "Sound/" + ReadExcelHelper::Instacne->GetSoundDataById(soundId).name;
+  if (!ShellTables::Current) throw GameError(fmt::format("没有声音表, 找不到声音 {0}", soundId));
+  return "Sound/" + ShellTables::Current->SoundClipName(soundId);
 }
 
 void SoundComponent::PlayBgm(int soundId) {
@@ -66,7 +68,7 @@ void SoundComponent::PlayBgm(int soundId) {
 
 void SoundComponent::Start() {
   // Scene data: the music player holds the home page's music and plays it from the start.
-  if (!bgm_ || !bgm_->clip().empty() || !ReadExcelHelper::Instacne) return;
+  if (!bgm_ || !bgm_->clip().empty() || !ShellTables::Current) return;
   try {
     bgm_->SetClip(ClipOf(kStartMusicId));
   } catch (const std::exception& e) {

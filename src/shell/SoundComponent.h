@@ -4,6 +4,7 @@
 // "Sound_Loop" (one looping sound) and "Sound_Relish" (pouring relishes).
 // The player's sound switch silences everything but the stop operations.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -33,8 +34,10 @@ class SoundComponent : public Component {
   void Voice_Close();
   void Voice_Open();
 
-  // The sound switch (saved by the bag); off silences play requests.
+  // The sound switch; off silences play requests. The player's bag installs
+  // VoiceSwitch while it is attached; without it the sound is on.
   static bool VoiceOn();
+  static std::function<bool()> VoiceSwitch;
   AudioSource* currentAudioSource = nullptr;
   AudioSource* bgm() const { return bgm_; }
   const std::array<AudioSource*, 5>& soundPlayers() const { return soundPlayers_; }

@@ -1,12 +1,12 @@
 #include "shell/SpriteAssestComponent.h"
 
-#include "data/ReadExcelHelper.h"
 #include "engine/resources/Sprites.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/Game.h"
 #include "shell/GameConst.h"
+#include "shell/GameState.h"
 #include "shell/Log.h"
+#include "shell/ShellTables.h"
 
 namespace lp {
 
@@ -34,7 +34,7 @@ const std::vector<std::string>& SpriteAssestComponent::AtlasPaths() {
 }
 
 void SpriteAssestComponent::LoadSpriteAssest() {
-  GameObject* sceneRoot = Game::Scene ? Game::Scene : gameObject();
+  GameObject* sceneRoot = GameState::Scene ? GameState::Scene : gameObject();
   Scene* scene = sceneRoot ? sceneRoot->scene() : nullptr;
   if (!scene) {
     Log::LogErr("图集没有场景可以放置");
@@ -76,10 +76,10 @@ const Sprite* SpriteAssestComponent::Lookup(const std::string& atlasPath, const 
 const Sprite* SpriteAssestComponent::GetFootSprite(const std::string& iconName) { return Lookup(FoodAtlas, iconName); }
 
 const Sprite* SpriteAssestComponent::GetChopFoodItemSprite(int fooditemId) {
-  const FoodItemData* item = ReadExcelHelper::Instacne ? ReadExcelHelper::Instacne->GetFoodItemDataById(fooditemId)
-                                                       : nullptr;
-  if (!item) return nullptr;
-  return Lookup(ChopFoodItemAtlas, item->IconFor(!GameConst::IsChinese()));
+  const std::string icon =
+      ShellTables::Current ? ShellTables::Current->ChopFoodItemIcon(fooditemId, !GameConst::IsChinese()) : "";
+  if (icon.empty()) return nullptr;
+  return Lookup(ChopFoodItemAtlas, icon);
 }
 
 const Sprite* SpriteAssestComponent::GetStepMoveSprite(const std::string& stepName) {

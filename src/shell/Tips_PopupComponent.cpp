@@ -2,19 +2,19 @@
 
 #include <memory>
 
-#include "cooking/toolkit/TweenEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "platform/AndroidAdsComponent.h"
 #include "shell/GameConst.h"
 #include "shell/LanguageComponent.h"
 #include "shell/Log.h"
 #include "shell/SoundSystem.h"
+#include "shell/TweenEffect.h"
 #include "shell/UIComponent.h"
 #include "shell/UIType.h"
+#include "shell/ViewAds.h"
 
 namespace lp {
 
@@ -88,10 +88,10 @@ void Tips_PopupComponent::SetData(const std::string& context, int tipstype, bool
   std::string title = titletext.empty() ? LanguageComponent::GetMultilingual(10029) : titletext;
   // The Chinese line's ads manager keeps the question without asking the host,
   // so no answer would ever open the popup there: it takes the plain layout at once.
-  if (!needShowAds || GameConst::Is_OnLine_Chinese()) {
+  if (!needShowAds || GameConst::Is_OnLine_Chinese() || !ViewAds::Current) {
     Open(false, context, tipstype, title);
   } else {
-    AndroidAdsComponent::Instan->Had_Ads_Native([this, context, tipstype, title](bool ready) {
+    ViewAds::Current->Had_Ads_Native([this, context, tipstype, title](bool ready) {
       Open(ready, context, tipstype, title);
     });
   }
@@ -114,13 +114,13 @@ void Tips_PopupComponent::Open(bool withAds, const std::string& context, int tip
 }
 
 void Tips_PopupComponent::ShowNativeAd() {
-  if (!adsNative || !AndroidAdsComponent::Instan) return;
+  if (!adsNative || !ViewAds::Current) return;
   Vec2 size = adsNative->size();
   ads_Width = static_cast<int>(size.x * GameConst::ScreenWidthRatate());
   ads_Height = static_cast<int>(size.y * GameConst::ScreenHeightRatate());
   pos_Ads = adsNative->position().xy() * 100.0f + Vec2{790, 360};
-  AndroidAdsComponent::Instan->Show_Ads_Native(ads_Width, ads_Height, static_cast<int>(pos_Ads.x - ads_Width * 0.5f),
-                                               static_cast<int>(pos_Ads.y - ads_Height * 0.5f));
+  ViewAds::Current->Show_Ads_Native(ads_Width, ads_Height, static_cast<int>(pos_Ads.x - ads_Width * 0.5f),
+                                    static_cast<int>(pos_Ads.y - ads_Height * 0.5f));
 }
 
 // The button presses, then the popup shrinks away; the callback runs as the
@@ -144,7 +144,7 @@ void Tips_PopupComponent::OnButton(GameObject* button, bool confirm) {
 
 void Tips_PopupComponent::OnClose() {
   SoundSystem::PlaySound(32);
-  if (ShowAds() && AndroidAdsComponent::Instan) AndroidAdsComponent::Instan->Hidle_Ads_Native();
+  if (ShowAds() && ViewAds::Current) ViewAds::Current->Hidle_Ads_Native();
   UIBaseComponent::OnClose();
 }
 

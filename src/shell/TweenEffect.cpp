@@ -1,14 +1,14 @@
-#include "cooking/toolkit/TweenEffect.h"
+#include "shell/TweenEffect.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UITweens.h"
-#include "platform/AndroidAdsComponent.h"
 #include "shell/GameConst.h"
 #include "shell/GameError.h"
 #include "shell/LanguageComponent.h"
 #include "shell/Tips_PopupComponent.h"
+#include "shell/ViewAds.h"
 
 namespace lp {
 namespace {
@@ -21,7 +21,7 @@ void Call(const TweenEffect::Action& fn) {
 void AskToConfirm(TweenEffect::Action confirmed) {
   bool popupAds = true;
   if (GameConst::Is_OnLine_Chinese()) {
-    if (AndroidAdsComponent::Instan) AndroidAdsComponent::Instan->Show_Ads_Interstitial(true, "back");
+    if (ViewAds::Current) ViewAds::Current->Show_Ads_Interstitial(true, "back");
     popupAds = false;
   }
   TipsSystem::ShowTips(LanguageComponent::GetMultilingual(TweenEffect::kLeaveConfirmText),

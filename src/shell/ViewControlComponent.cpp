@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/input/EventSystem.h"
-#include "platform/AndroidAdsComponent.h"
 #include "shell/GameConst.h"
 #include "shell/LanguageComponent.h"
 #include "shell/LoadingViewComponent.h"
@@ -11,6 +10,7 @@
 #include "shell/Tips_PopupComponent.h"
 #include "shell/UIComponent.h"
 #include "shell/UIType.h"
+#include "shell/ViewAds.h"
 
 namespace lp {
 
@@ -91,7 +91,7 @@ void ViewControlComponent::OnBackKey() {
   }
   currentView = GetPopViewName();
   if (currentView == UIType::HomeView) {
-    if (AndroidAdsComponent::Instan) AndroidAdsComponent::Instan->GameOver();
+    if (ViewAds::Current) ViewAds::Current->GameOver();
     return;
   }
   const int text = DishInProgress(currentView) ? kLeaveDishText : kLeaveViewText;

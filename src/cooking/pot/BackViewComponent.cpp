@@ -5,7 +5,6 @@
 #include "cooking/toolkit/DropPlateFoodItem.h"
 #include "cooking/toolkit/FingerComponent.h"
 #include "cooking/toolkit/ToolkitSprites.h"
-#include "cooking/toolkit/TweenEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
@@ -14,6 +13,7 @@
 #include "shell/Log.h"
 #include "shell/SoundComponent.h"
 #include "shell/SoundSystem.h"
+#include "shell/TweenEffect.h"
 #include "shell/UIType.h"
 
 namespace lp {

@@ -2,11 +2,11 @@
 
 #include "cooking/toolkit/FingerComponent.h"
 #include "cooking/toolkit/ToolkitSprites.h"
-#include "cooking/toolkit/TweenEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/Image.h"
 #include "shell/GameConst.h"
+#include "shell/TweenEffect.h"
 
 namespace lp {
 namespace {

@@ -1,6 +1,5 @@
 #include "meta/info/Tips_AboutUsComponent.h"
 
-#include "cooking/toolkit/TweenEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -8,6 +7,7 @@
 #include "platform/AndroidAdsComponent.h"
 #include "shell/GameConst.h"
 #include "shell/SoundSystem.h"
+#include "shell/TweenEffect.h"
 #include "shell/UIComponent.h"
 #include "shell/UIType.h"
 

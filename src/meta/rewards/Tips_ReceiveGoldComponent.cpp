@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "cooking/toolkit/TweenEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -20,6 +19,7 @@
 #include "shell/Log.h"
 #include "shell/SoundSystem.h"
 #include "shell/Tips_PopupComponent.h"
+#include "shell/TweenEffect.h"
 #include "shell/UIComponent.h"
 #include "shell/UIType.h"
 

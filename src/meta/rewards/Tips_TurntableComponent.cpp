@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "cooking/toolkit/TweenEffect.h"
 #include "data/RandomHelper.h"
 #include "data/WeightRandomHelper.h"
 #include "engine/scene/GameObject.h"
@@ -24,6 +23,7 @@
 #include "shell/SoundComponent.h"
 #include "shell/SoundSystem.h"
 #include "shell/Tips_PopupComponent.h"
+#include "shell/TweenEffect.h"
 #include "shell/UIComponent.h"
 #include "shell/UIType.h"
 

@@ -1,9 +1,9 @@
 #include "meta/savingpot/Tips_SavingPotExplainComponent.h"
 
-#include "cooking/toolkit/TweenEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "shell/SoundSystem.h"
+#include "shell/TweenEffect.h"
 #include "shell/UIComponent.h"
 #include "shell/UIType.h"
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "cooking/toolkit/TweenEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
@@ -21,6 +20,7 @@
 #include "shell/LanguageComponent.h"
 #include "shell/Log.h"
 #include "shell/SoundSystem.h"
+#include "shell/TweenEffect.h"
 #include "shell/UIComponent.h"
 #include "shell/UIType.h"
 

@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "cooking/toolkit/TweenEffect.h"
 #include "data/ReadExcelHelper.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -17,6 +16,7 @@
 #include "shell/Log.h"
 #include "shell/SoundSystem.h"
 #include "shell/Tips_PopupComponent.h"
+#include "shell/TweenEffect.h"
 
 namespace lp {
 

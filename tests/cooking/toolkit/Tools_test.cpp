@@ -6,7 +6,6 @@
 #include "cooking/toolkit/OutLine.h"
 #include "cooking/toolkit/ToolkitFixture.h"
 #include "cooking/toolkit/TrailingTool.h"
-#include "cooking/toolkit/TweenEffect.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LineDrawer.h"
@@ -14,6 +13,7 @@
 #include "shell/GameError.h"
 #include "shell/ItemPool.h"
 #include "shell/LoadingViewComponent.h"
+#include "shell/TweenEffect.h"
 #include "shell/UIComponent.h"
 #include "shell/UIType.h"
 

@@ -22,6 +22,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "meta/MetaComponents.h"
 #include "platform/DesktopHost.h"
 #include "restaurant/MainViewComponnent.h"
 #include "player/SaveTroubleNotice.h"
@@ -81,6 +82,7 @@ bool GameApp::Start() {
   RegisterShellComponents();
   RegisterToolkitComponents();
   RegisterStationComponents();
+  RegisterMetaComponents();
   GameConst::Reset();
   LoadingViewComponent::OnHidle = false;  // the back key waits for the first overlay to close
   GameConst::ScreenWidth = static_cast<int>(kDesignWidth);

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "cooking/toolkit/DropFoodItem.h"
-#include "cooking/toolkit/TweenEffect.h"
 #include "data/RandomHelper.h"
 #include "data/ReadExcelHelper.h"
 #include "engine/scene/GameObject.h"
@@ -24,7 +23,7 @@
 #include "restaurant/PersonClient.h"
 #include "restaurant/PersonClientControl.h"
 #include "restaurant/PersonPool.h"
-#include "game/Game.h"
+#include "shell/GameState.h"
 #include "shell/GameConst.h"
 #include "shell/ItemPool.h"
 #include "shell/EffectComponent.h"
@@ -35,6 +34,7 @@
 #include "shell/SoundComponent.h"
 #include "shell/SoundSystem.h"
 #include "shell/Tips_PopupComponent.h"
+#include "shell/TweenEffect.h"
 #include "shell/UIComponent.h"
 #include "shell/UIType.h"
 #include "tutorial/GuideSystem.h"
@@ -195,8 +195,8 @@ void MainViewComponnent::RefreshPlates() {
     const FoodData* dish = ReadExcelHelper::Instacne->GetFoodDataById(dishId);
     if (!dish) continue;  // the table logs unknown ids
     plate->SetData(*dish, slot, kDropTargetTag,
-                   [this](int index, const FoodData& food, PersonClient* customer) {
-                     OnSellFoodComplete(index, food, customer);
+                   [this](int index, const FoodData& food, DishTaker* customer) {
+                     OnSellFoodComplete(index, food, dynamic_cast<PersonClient*>(customer));
                    });
   }
 }
@@ -300,7 +300,7 @@ void MainViewComponnent::OfferPopupByCookCount() {
 // ---- buttons --------------------------------------------------------------
 
 bool MainViewComponnent::GuideBlocksButtons() const {
-  return Game::ShowGuide && !GameConst::GuideStart && !GameConst::GuideFinsh() && GameConst::CurrentGuideStepId < 2;
+  return GameState::ShowGuide && !GameConst::GuideStart && !GameConst::GuideFinsh() && GameConst::CurrentGuideStepId < 2;
 }
 
 void MainViewComponnent::OnBtnClick(GameObject* btn, bool isVoice, int sound, std::function<void()> action) {
@@ -581,6 +581,11 @@ void MainViewComponnent::OnNullPlateHidleTween(int seat) {
         plate->SetActive(false);
         plate->SetLocalPosition(nullPlateInitPos[seat]);
       });
+}
+
+void MainViewComponnent::OnCovered() {
+  MarkNotShown();
+  if (PersonClientControl) PersonClientControl->OnPause(true);
 }
 
 // ---- close ----------------------------------------------------------------

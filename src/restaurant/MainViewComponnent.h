@@ -49,6 +49,9 @@ class MainViewComponnent : public UIBaseComponent {
   // Takes back the hooks InitViewInfo put on the bag and the guide.
   void OnDestroy() override;
   void OnFresh() override;
+  // Under the menu or the rating popup the counter stays in
+  // sight, but its spawner and video check stop with its customers.
+  void OnCovered() override;
   void OnClose() override;
   void Update(float dt) override;
 

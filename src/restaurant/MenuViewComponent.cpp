@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "cooking/toolkit/TweenEffect.h"
 #include "data/ReadExcelHelper.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/ObjectTweens.h"
@@ -17,6 +16,7 @@
 #include "shell/GameConst.h"
 #include "shell/Log.h"
 #include "shell/SoundSystem.h"
+#include "shell/TweenEffect.h"
 #include "shell/UIComponent.h"
 #include "shell/UIType.h"
 #include "tutorial/GuideSystem.h"
@@ -107,10 +107,7 @@ void MenuViewComponent::SetData(const FoodData* foodData, int GuideId) {
     mainViewComponnent = UIComponent::Instan->GetView<MainViewComponnent>(UIType::MainView);
   // The counter stays visible under the book but is not the view in play: its
   // spawner and video check stop with its customers.
-  if (mainViewComponnent) {
-    mainViewComponnent->MarkNotShown();
-    if (mainViewComponnent->PersonClientControl) mainViewComponnent->PersonClientControl->OnPause(true);
-  }
+  if (mainViewComponnent) mainViewComponnent->OnCovered();
   const bool chinese = GameConst::CurrentLanguageType == static_cast<int>(LanguageType::Chinese);
   if (obj_Title_CN) obj_Title_CN->SetActive(chinese);
   if (obj_Title_EN) obj_Title_EN->SetActive(!chinese);

@@ -33,6 +33,9 @@ class MenuViewComponent : public UIBaseComponent {
   static constexpr int kTurnSound = 42;
 
   void InitViewInfo() override;
+  // Every showing refills the current spread (back from the free-food popup the
+  // dishes it unlocked show unlocked).
+  void OnFresh() override { FreshCurrentPage(); }
   void OnClose() override;
   // Called right after the view is shown; `foodData` (may be null) is the dish to
   // open on, `GuideId` the tutorial step to light once open (0: none).

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "data/FoodData.h"
+#include "cooking/toolkit/DishTaker.h"
 #include "engine/core/Math.h"
 #include "restaurant/PerSonBase.h"
 
@@ -23,7 +24,7 @@ class SkeletonAnimation;
 class GameObject;
 class MainViewComponnent;
 
-class PersonClient : public PerSonBase {
+class PersonClient : public PerSonBase, public DishTaker {
  public:
   using WaitEvent = std::function<void()>;
   using LevelEvent = std::function<void(PersonClient*)>;
@@ -31,6 +32,7 @@ class PersonClient : public PerSonBase {
   // The ordered dish (a record of the dish table), none before SetData or after
   // the customer went back to the pool.
   const FoodData* CurrentFoodData = nullptr;
+  const FoodData* OrderedDish() const override { return CurrentFoodData; }
   int currentIndex = 0;  // the seat, 0 to 2
 
   bool enter = false;    // walking in

@@ -2,7 +2,7 @@
 // Base of every view. Life cycle, driven by UIComponent::Show and Close:
 //   InitViewInfo   once, right after the component is created
 //   then on every show: OnSetViewLanguage, OnShow (only when not shown), OnFresh
-//   OnClose        hides the view and parks it under Game::Root
+//   OnClose        hides the view and parks it under GameState::Root
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -26,6 +26,9 @@ class UIBaseComponent : public Component {
   // Marks the view as not shown without hiding it (the guide does this to the
   // counter so that its periodic checks stop while a hint is up).
   void MarkNotShown() { inShow_ = false; }
+  // A view opened over this one takes the play while this one stays visible
+  // under it: this one is no longer shown and stops what runs on its own.
+  virtual void OnCovered() { MarkNotShown(); }
 
 
  private:

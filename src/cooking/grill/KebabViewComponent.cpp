@@ -7,12 +7,10 @@
 #include "cooking/toolkit/ToolkitSprites.h"
 #include "engine/scene/GameObject.h"
 #include "player/UserBagcomponent.h"
-#include "restaurant/StepMoveComponent.h"
 #include "shell/EffectComponent.h"
 #include "shell/ItemPool.h"
 #include "shell/Log.h"
 #include "shell/SoundSystem.h"
-#include "shell/UIComponent.h"
 #include "shell/UIType.h"
 
 namespace lp {
@@ -36,7 +34,6 @@ PegwoodItem* KebabViewComponent::CurrentPegwood() const {
 }
 
 void KebabViewComponent::SetData(const std::vector<StepData>& stepDatas) {
-  if (!stepMoveComponent) stepMoveComponent = UIComponent::Instan->GetView<StepMoveComponent>(UIType::StepMoveView);
   ReturnPegwoods();
   currentStepDatas = stepDatas;
   pewoodIndex = 0;

@@ -17,7 +17,6 @@ namespace lp {
 
 class KebabDropFoodItemGrid;
 class PegwoodItem;
-class StepMoveComponent;
 
 class KebabViewComponent : public StepViewBase {
  public:
@@ -40,7 +39,6 @@ class KebabViewComponent : public StepViewBase {
   Vec3 Pos_FingetTarget;
   std::vector<StepData> currentStepDatas;
   std::vector<PegwoodItem*> pegwoodItems;
-  StepMoveComponent* stepMoveComponent = nullptr;
 
   const std::string& StepViewKey() const override;
   void InitViewInfo() override;

@@ -1,11 +1,11 @@
 #include "cooking/toolkit/DropFoodItem.h"
 
+#include "cooking/toolkit/DishTaker.h"
 #include "cooking/toolkit/ToolkitSprites.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
-#include "restaurant/PersonClient.h"
 #include "shell/SoundSystem.h"
 
 namespace lp {
@@ -61,8 +61,8 @@ void DropFoodItem::OnEndDrag(PointerEvent& eventData) {
   if (!hit || !hit->CompareTag(targetTag)) {
     ReturnToSlot();
   } else {
-    personClient = hit->GetComponentInParent<PersonClient>();
-    const FoodData* order = personClient ? personClient->CurrentFoodData : nullptr;
+    personClient = hit->GetComponentInParent<DishTaker>();
+    const FoodData* order = personClient ? personClient->OrderedDish() : nullptr;
     if (order && order->Id == currentFoodData.Id) {
       // Handed over: the slot hides until the caller fills or clears it, back
       // at its own place and size so that the next dish on it matches the others.

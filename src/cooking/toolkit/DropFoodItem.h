@@ -2,7 +2,7 @@
 // A cooked dish on the counter, dragged to a customer. The slot is empty while
 // the image is hidden. Releasing the dish over an element tagged `targetTag`
 // reports (index, dish, customer) through collisionEvent whether or not that
-// customer ordered it; the customer is the PersonClient on the element or one
+// customer ordered it; the customer is the DishTaker on the element or one
 // of its ancestors (none when there is none). Only a customer who ordered this
 // dish keeps it: the item hides; otherwise it slides back to its slot.
 #include <functional>
@@ -14,11 +14,11 @@
 namespace lp {
 
 class Image;
-class PersonClient;
+class DishTaker;
 
 class DropFoodItem : public DropItemBase {
  public:
-  using CollisionAction = std::function<void(int, const FoodData&, PersonClient*)>;
+  using CollisionAction = std::function<void(int, const FoodData&, DishTaker*)>;
 
   Image* img_Food = nullptr;
   int currentFoodDataIndex = -1;   // index in the caller's list; -1 when empty
@@ -26,7 +26,7 @@ class DropFoodItem : public DropItemBase {
   Vec3 eu_SelfInit;                // local rotation at creation
   Vec3 vec_InitPos;                // local position at creation
   FoodData currentFoodData;
-  PersonClient* personClient = nullptr;  // the customer found at the last drop
+  DishTaker* personClient = nullptr;  // the customer found at the last drop
   CollisionAction collisionEvent;
 
   static constexpr float kReturnSeconds = 0.2f;

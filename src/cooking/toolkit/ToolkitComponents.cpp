@@ -27,18 +27,11 @@
 #include "cooking/toolkit/TrailingTool.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
-#include "meta/BezierMove.h"
-#include "meta/Gold.h"
-#include "meta/GoldControlComponent.h"
+#include "shell/PrefabProps.h"
 
 namespace lp {
 namespace {
 using json = nlohmann::json;
-
-float ReadFloat(const json& p, const char* key, float fallback) {
-  auto it = p.find(key);
-  return it != p.end() && it->is_number() ? it->get<float>() : fallback;
-}
 
 // "#rrggbb", "#rrggbbaa" or [r, g, b(, a)] in 0..1; anything else keeps the fallback.
 Color ReadColor(const json& p, const char* key, Color fallback) {
@@ -88,7 +81,6 @@ void RegisterToolkitComponents() {
   RegisterPlainComponentType<PotFoodItem>("PotFoodItem");
   RegisterPlainComponentType<ShovelComponent>("ShovelComponent");
   RegisterPlainComponentType<DropStirTool>("DropStirTool");
-  RegisterPlainComponentType<GoldControlComponent>("GoldControlComponent");
   // {"type":"TrailingTool", "distance":0.01, "show":false}
   RegisterComponentType("TrailingTool", [](GameObject& o, const json& p) {
     auto* t = o.AddComponent<TrailingTool>();
@@ -116,17 +108,6 @@ void RegisterToolkitComponents() {
     t->radius = static_cast<int>(ReadFloat(p, "radius", 0));
     t->spaceCoff = ReadFloat(p, "spaceCoff", t->spaceCoff);
     t->Apply(true);
-  });
-  // {"type":"Gold", "speed":7}
-  RegisterComponentType("Gold", [](GameObject& o, const json& p) {
-    auto* g = o.AddComponent<Gold>();
-    g->speed = ReadFloat(p, "speed", g->speed);
-  });
-  // {"type":"BezierMove", "segments":50, "speed":10}
-  RegisterComponentType("BezierMove", [](GameObject& o, const json& p) {
-    auto* b = o.AddComponent<BezierMove>();
-    b->_segmentNum = static_cast<int>(ReadFloat(p, "segments", static_cast<float>(b->_segmentNum)));
-    b->_speed = ReadFloat(p, "speed", b->_speed);
   });
 }
 

@@ -1,15 +1,13 @@
 #include "meta/info/Tips_AppraiseComponent.h"
 
-#include "cooking/toolkit/TweenEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "platform/AndroidAdsComponent.h"
 #include "platform/HostBridge.h"
 #include "player/UserBagcomponent.h"
-#include "restaurant/MainViewComponnent.h"
-#include "restaurant/PersonClientControl.h"
 #include "shell/GameConst.h"
 #include "shell/SoundSystem.h"
+#include "shell/TweenEffect.h"
 #include "shell/UIComponent.h"
 #include "shell/UIType.h"
 
@@ -35,11 +33,8 @@ void Tips_AppraiseComponent::InitViewInfo() {
 void Tips_AppraiseComponent::OnFresh() {
   canClick = false;
   waitingForHost_ = false;
-  if (!mainViewComponnent) mainViewComponnent = UIComponent::Instan->GetView<MainViewComponnent>(UIType::MainView);
-  if (mainViewComponnent && mainViewComponnent->InShow()) {
-    mainViewComponnent->MarkNotShown();
-    if (mainViewComponnent->PersonClientControl) mainViewComponnent->PersonClientControl->OnPause(true);
-  }
+  if (!mainViewComponnent) mainViewComponnent = UIComponent::Instan->GetView<UIBaseComponent>(UIType::MainView);
+  if (mainViewComponnent && mainViewComponnent->InShow()) mainViewComponnent->OnCovered();
   SoundSystem::PlaySound(kSoundOpen);
   TweenEffect::TipsViewEffect(trans_Bg, [this] { canClick = true; });
 }

@@ -6,7 +6,6 @@
 namespace lp {
 
 class Button;
-class MainViewComponnent;
 
 class Tips_AppraiseComponent : public UIBaseComponent {
  public:
@@ -29,7 +28,7 @@ class Tips_AppraiseComponent : public UIBaseComponent {
   Button* btn_Five = nullptr;
   Button* btn_Close = nullptr;
   bool canClick = false;
-  MainViewComponnent* mainViewComponnent = nullptr;
+  UIBaseComponent* mainViewComponnent = nullptr;
   bool waitingForHost_ = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "cooking/toolkit/TweenEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -12,10 +11,10 @@
 #include "meta/shop/Shopping_FreeFoodComponent.h"
 #include "player/SystemTimeHelper.h"
 #include "player/UserBagcomponent.h"
-#include "restaurant/MenuViewComponent.h"
 #include "shell/ItemPool.h"
 #include "shell/Log.h"
 #include "shell/SoundSystem.h"
+#include "shell/TweenEffect.h"
 #include "shell/UIComponent.h"
 #include "shell/UIType.h"
 
@@ -100,8 +99,7 @@ void Tips_FreeFoodViewComponent::OnBtnClick(Button* button) {
         ui->ShowByKey(UIType::MainView);
         return;
       }
-      ui->ShowByKey(UIType::MenuView);
-      if (auto* menu = ui->GetView<MenuViewComponent>(UIType::MenuView)) menu->FreshCurrentPage();
+      ui->ShowByKey(UIType::MenuView);  // the menu refills its spread as it shows
     });
   });
 }

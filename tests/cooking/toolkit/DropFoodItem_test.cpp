@@ -34,14 +34,14 @@ class CounterDishTest : public test::ToolkitFixture {
   }
 
   void Serve(const FoodData& dish) {
-    item->SetData(dish, 2, "Person", [this](int index, const FoodData& d, PersonClient* p) {
+    item->SetData(dish, 2, "Person", [this](int index, const FoodData& d, DishTaker* p) {
       reports.push_back({index, d.Id, p});
     });
   }
 
   struct Report {
     int index, dish;
-    PersonClient* person;
+    const DishTaker* person;
   };
   GameObject *slot = nullptr, *customer = nullptr, *area = nullptr, *stranger = nullptr, *other = nullptr;
   DropFoodItem* item = nullptr;

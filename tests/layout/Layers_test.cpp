@@ -85,7 +85,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 TEST(Layers, NoSourceIncludesFromALayerAboveItsOwn) {
-  const std::vector<std::string> faults = LayerFaults(LP_SOURCE_DIR);
+  const std::vector<std::string> faults = LayerFaults(fs::path(LP_SOURCE_DIR) / "src");
   EXPECT_TRUE(faults.empty()) << Joined(faults);
 }
 

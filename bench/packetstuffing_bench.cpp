@@ -14,6 +14,7 @@
 #include "cooking/pot/PacketStuffingViewComponent.h"
 #include "cooking/prep/ChoppingArea.h"
 #include "cooking/prep/TrayContainer.h"
+#include "cooking/toolkit/DropFoodNeedCreateItem.h"
 #include "data/ReadExcelHelper.h"
 
 #include "AllocCounter.h"

@@ -24,7 +24,7 @@ void PlaceTopLeft(GameObject* child, const GameObject* parent, float x, float y,
 }  // namespace
 
 void GridLayoutGroup::Arrange() {
-  std::vector<GameObject*> kids;
+  std::vector<GameObject*>& kids = kids_;
   ActiveChildren(gameObject(), kids);
   if (kids.empty()) return;
   float width = gameObject()->size().x - padding.left - padding.right;
@@ -41,7 +41,7 @@ void GridLayoutGroup::Arrange() {
 }
 
 void HorizontalLayoutGroup::Arrange() {
-  std::vector<GameObject*> kids;
+  std::vector<GameObject*>& kids = kids_;
   ActiveChildren(gameObject(), kids);
   if (kids.empty()) return;
   if (reverse) std::reverse(kids.begin(), kids.end());

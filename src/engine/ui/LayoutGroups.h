@@ -2,6 +2,8 @@
 // Layout groups arrange their active children every frame (LateUpdate) and on
 // demand (Arrange). Children are placed by their anchored positions with
 // anchors and pivot at the upper left of the cell / slot.
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -22,6 +24,9 @@ class GridLayoutGroup : public Component {
   bool centerRows = false;  // centre the block horizontally
   void Arrange();
   void LateUpdate(float) override { Arrange(); }
+
+ private:
+  std::vector<GameObject*> kids_;  // kept between frames: arranging allocates nothing
 };
 
 // A row left to right (or right to left), each child at its own width.
@@ -33,6 +38,9 @@ class HorizontalLayoutGroup : public Component {
   bool reverse = false;
   void Arrange();
   void LateUpdate(float) override { Arrange(); }
+
+ private:
+  std::vector<GameObject*> kids_;  // kept between frames: arranging allocates nothing
 };
 
 }  // namespace lp

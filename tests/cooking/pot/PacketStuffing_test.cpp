@@ -2,6 +2,8 @@
 // testing and frame loop: fillings dragged from the bowl onto the wrapper, the
 // fold tap, the pieces on the tray, the star and the hand-back; and every
 // shipped dish's wrapping played by the bot through the same input.
+#include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -180,7 +182,25 @@ struct DishCase {
 };
 void PrintTo(const DishCase& c, std::ostream* os) { *os << "dish " << c.dish; }
 
-class PacketStuffingDishes : public PacketStuffingTest, public ::testing::WithParamInterface<DishCase> {};
+class PacketStuffingDishes : public PacketStuffingTest, public ::testing::WithParamInterface<DishCase> {
+ protected:
+  // Pictures of the board at its moments, for looking at (LP_WRAP_SHOTS names a folder).
+  void ShootMoments(int dish) {
+    const char* dir = std::getenv("LP_WRAP_SHOTS");
+    if (!dir) return;
+    auto shoot = [&](const std::string& moment) {
+      if (!shot_.insert(moment).second) return;
+      game->engine().Screenshot(std::string(dir) + "/wrap" + std::to_string(dish) + "_" + moment + ".png");
+    };
+    if (BowlReady() && ++bowlFrames_ == 30) shoot("bowl");
+    if (Bowl()->obj_Child && Bowl()->obj_Child->activeSelf() && ++dragFrames_ == 20) shoot("drag");
+    if (Board()->canClick) shoot("full");
+    if (!Tray()->FoodItemList.empty() && ++trayFrames_ == 30) shoot("tray1");
+    if (View()->Finishing() && ++finishFrames_ == 40) shoot("star");
+  }
+  std::set<std::string> shot_;
+  int bowlFrames_ = 0, dragFrames_ = 0, trayFrames_ = 0, finishFrames_ = 0;
+};
 
 TEST_P(PacketStuffingDishes, TheBotWrapsEveryPieceOntoTheTray) {
   const DishCase& c = GetParam();
@@ -194,6 +214,7 @@ TEST_P(PacketStuffingDishes, TheBotWrapsEveryPieceOntoTheTray) {
     bot.Tick(1 / 60.0f);
     game->StepFrame();
     if (!View()->StepRunning()) break;
+    ShootMoments(c.dish);
     tray = TrayPieces();
     turns.clear();
     sizes.clear();

@@ -38,6 +38,8 @@ struct PotWorld {
 
   bool Open() {
     world.EnterCounter();
+    // The sequencer closes the counter while a dish cooks: its customers wait, paused.
+    lp::UIComponent::Instan->Close(lp::UIType::MainView, false);
     lp::GameObject* view = world.ShowView(lp::UIType::CookView);
     cook = view ? view->GetComponent<lp::CookViewComponent>() : nullptr;
     auto* tables = lp::ReadExcelHelper::Instacne;

@@ -92,6 +92,9 @@ struct PhysicsWorld::Impl : public b2ContactListener {
   std::map<uint64_t, std::unique_ptr<Entry>> entries;  // by id: attach order, so runs are reproducible
   std::unordered_map<const GameObject*, uint64_t> idOf;
   std::map<PairKey, Pair> pairs;
+  // Nodes of parted pairs, kept for the next pair that touches: bodies that
+  // bump into each other all the time (pieces in a pot) cost no allocation.
+  std::vector<std::map<PairKey, Pair>::node_type> spareNodes;
   std::set<PairKey> manualOverlaps;  // trigger overlaps between non-dynamic bodies
   uint64_t nextId = 1;
 
@@ -138,11 +141,29 @@ struct PhysicsWorld::Impl : public b2ContactListener {
       auto pa = ea->weak.lock();
       auto pb = eb->weak.lock();
       if (!pa || !pb) return;
-      it = pairs.emplace(key, Pair{std::move(pa), std::move(pb)}).first;
+      it = AddPair(key, Pair{std::move(pa), std::move(pb)});
     }
     Pair& p = it->second;
     p.count = std::max(0, p.count + delta);
     if (delta > 0) p.touched = true;
+  }
+
+  std::map<PairKey, Pair>::iterator AddPair(PairKey key, Pair pair) {
+    if (spareNodes.empty()) return pairs.emplace(key, std::move(pair)).first;
+    auto node = std::move(spareNodes.back());
+    spareNodes.pop_back();
+    node.key() = key;
+    node.mapped() = std::move(pair);
+    return pairs.insert(std::move(node)).position;
+  }
+
+  // Forgets a parted pair (letting go of its objects) and keeps its node.
+  std::map<PairKey, Pair>::iterator RemovePair(std::map<PairKey, Pair>::iterator it) {
+    auto next = std::next(it);
+    auto node = pairs.extract(it);
+    node.mapped() = Pair{};
+    spareNodes.push_back(std::move(node));
+    return next;
   }
 
   // ---- bodies
@@ -357,8 +378,9 @@ struct PhysicsWorld::Impl : public b2ContactListener {
     bool enter;
   };
 
-  std::vector<Event> CollectEvents() {
-    std::vector<Event> events;
+  // The events since the last dispatch, into `events` (emptied first).
+  void CollectEvents(std::vector<Event>& events) {
+    events.clear();
     for (auto it = pairs.begin(); it != pairs.end();) {
       Pair& p = it->second;
       bool touching = p.count > 0;
@@ -374,15 +396,16 @@ struct PhysicsWorld::Impl : public b2ContactListener {
         events.push_back({p.a, p.b, trigger, false});
       }
       p.touched = false;
-      it = (!touching && !p.reported) ? pairs.erase(it) : std::next(it);
+      it = (!touching && !p.reported) ? RemovePair(it) : std::next(it);
     }
-    return events;
   }
 
-  static void Deliver(GameObject& self, GameObject& other, bool trigger, bool enter) {
+  void Deliver(GameObject& self, GameObject& other, bool trigger, bool enter) {
     if (self.destroyed()) return;
     const std::string tag = other.tag();  // a listener may retag the other object
-    auto components = self.components();  // a listener may add components
+    // A copy, as a listener may add components; kept between calls for its room.
+    std::vector<std::shared_ptr<Component>>& components = deliverScratch;
+    components.assign(self.components().begin(), self.components().end());
     for (auto& c : components) {
       if (!c->isActiveAndEnabled()) continue;
       auto* listener = dynamic_cast<ContactListener*>(c.get());
@@ -394,14 +417,21 @@ struct PhysicsWorld::Impl : public b2ContactListener {
         enter ? listener->OnCollisionEnter2D(contact) : listener->OnCollisionExit2D(contact);
       }
     }
+    components.clear();
   }
 
   void Dispatch() {
-    for (const Event& ev : CollectEvents()) {
+    CollectEvents(eventScratch);
+    for (const Event& ev : eventScratch) {
       Deliver(*ev.a, *ev.b, ev.trigger, ev.enter);
       Deliver(*ev.b, *ev.a, ev.trigger, ev.enter);
     }
+    eventScratch.clear();  // lets go of the objects the events kept alive
   }
+
+  // Reused by every dispatch so that a steady stream of contacts allocates nothing.
+  std::vector<Event> eventScratch;
+  std::vector<std::shared_ptr<Component>> deliverScratch;
 
   void DetachAll() {
     for (auto& [id, e] : entries) {

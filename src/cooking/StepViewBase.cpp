@@ -55,6 +55,7 @@ void StepViewBase::AbortStep() {
 }
 
 void StepViewBase::OnBackBtnClick() {
+  OnBackPressed();
   StepViewProtocol::AskAbort(backButton_->gameObject(), Guard([this] { AbortStep(); }));
 }
 

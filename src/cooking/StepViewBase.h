@@ -83,6 +83,8 @@ class StepViewBase : public UIBaseComponent {
  protected:
   // Forward to the view's own SetData with the arguments its kind takes.
   virtual void OnStepViewData(const StepViewArgs& args) = 0;
+  // The back button was pressed, before the leave question (the oven stops its hum here).
+  virtual void OnBackPressed() {}
 
  private:
   void OnBackBtnClick();

@@ -190,6 +190,8 @@ void BackViewComponent::OnUnlockClick() {
   if (SoundComponent::Instan) SoundComponent::Instan->PlaySound_Loop(kHumLoopSound, 1);
 }
 
+void BackViewComponent::OnBackPressed() { StopLoop(); }
+
 void BackViewComponent::Update(float dt) {
   if (!InShow() || finsh || !isCooking) return;
   const BakeBar::Reached reached = bar.Advance(dt);

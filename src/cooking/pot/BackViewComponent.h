@@ -77,6 +77,8 @@ class BackViewComponent : public StepViewBase {
 
  protected:
   void OnStepViewData(const StepViewArgs& args) override { SetData(args.steps, args.hasEnd, args.end); }
+  // The hum stops at once, before the leave question.
+  void OnBackPressed() override;
 
  private:
   void StepMove();

@@ -4,7 +4,9 @@
 #include "PotViewTestSupport.h"
 #include "cooking/pot/BackViewComponent.h"
 #include "cooking/toolkit/DropPlateFoodItem.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
+#include "shell/SoundComponent.h"
 #include "shell/UIType.h"
 
 namespace lp::test {
@@ -105,6 +107,19 @@ INSTANTIATE_TEST_SUITE_P(Nums, OvenLayouts,
                          ::testing::Values(LayoutCase{5, "ShowFive", 5}, LayoutCase{3, "ShowThree", 3},
                                            LayoutCase{2, "ShowTwo", 2}, LayoutCase{4, "ShowOne", 1},
                                            LayoutCase{0, "ShowOne", 1}));
+
+TEST_F(OvenTest, TheBackButtonStopsTheHumBeforeTheLeaveQuestion) {
+  Open(15, 10105);
+  PlaceFood();
+  ASSERT_TRUE(RunUntil([&] { return !View()->IsOpenDoor(); }, 2));
+  PressButton();
+  Seconds(1);
+  ASSERT_TRUE(SoundComponent::Instan->loopPlayer()->isPlaying());
+  ASSERT_TRUE(TapBack(UIType::BackView));
+  Frames(2);
+  EXPECT_FALSE(SoundComponent::Instan->loopPlayer()->isPlaying());
+  EXPECT_TRUE(View()->StepRunning()) << "only the question is up";
+}
 
 TEST_F(OvenTest, WithoutAnEndRecordTheFoodKeepsItsLookAndTheStepStillEnds) {
   Open(15, 0);

@@ -14,11 +14,7 @@ ChopVegetablesComponent* PrepBoard::View() {
   return view_;
 }
 
-PrepBoard::Action PrepBoard::Guard(Action fn) {
-  ChopVegetablesComponent* view = View();
-  if (!fn || !view) return fn;
-  return view->Guard(std::move(fn));
-}
+PrepBoard::Action PrepBoard::Guard(Action fn) { return StepViewBase::GuardOf(gameObject(), std::move(fn)); }
 
 void PrepBoard::EnterAfterDelay(Action start) {
   if (ChopVegetablesComponent* view = View()) view->EnterAfter(ChopVegetablesComponent::DelayTimer, std::move(start));

@@ -18,6 +18,11 @@ constexpr const char* kStepKind = "Step";
 
 bool IsStepView(const std::string& key) { return UIData::Parse(key).FileName == kStepKind; }
 
+bool StepUnderWay(const std::string& key) {
+  auto* step = UIComponent::Instan ? UIComponent::Instan->GetView<StepViewBase>(key) : nullptr;
+  return step && step->UnderWay();
+}
+
 }  // namespace
 
 ViewShots::ViewShots(Engine& engine, std::string dir) : engine_(engine), dir_(std::move(dir)) {
@@ -39,10 +44,12 @@ std::string ViewShots::ShotName(const std::string& key) {
   return name + "-" + std::to_string(step->stepArgs().kind);
 }
 
-bool ViewShots::Ready(const std::string& name, float inPlay, bool stepView) const {
+bool ViewShots::Ready(const std::string& name, const Play& play, bool stepView) const {
   if (taken_.count(name)) return false;
-  if (stepView) return inPlay >= kStepSettleSeconds;
-  return inPlay >= kSettleSeconds || (pressed_ && inPlay >= kOpenSeconds);
+  if (stepView)
+    return (play.seconds >= kStepSettleSeconds && play.underWay >= kUnderWaySettleSeconds) ||
+           play.seconds >= kStepGiveUpSeconds;
+  return play.seconds >= kSettleSeconds || (pressed_ && play.seconds >= kOpenSeconds);
 }
 
 bool ViewShots::AfterFrame(float dt) {
@@ -50,15 +57,18 @@ bool ViewShots::AfterFrame(float dt) {
   UIComponent* ui = UIComponent::Instan;
   if (!ui) return ok;
   const bool overlayUp = ui->IsShown(UIType::LoadingView);
-  std::map<std::string, float> stillInPlay;
+  std::map<std::string, Play> stillInPlay;
   std::vector<std::string> due;
   for (const std::string& key : ui->ShownViews()) {
     if (overlayUp && key != UIType::LoadingView) continue;
     std::string name = ShotName(key);
     if (name.empty() || taken_.count(name)) continue;
-    float inPlay = inPlay_[name] + dt;
-    stillInPlay[name] = inPlay;
-    if (Ready(name, inPlay, IsStepView(key))) due.push_back(name);
+    const bool stepView = IsStepView(key);
+    Play play = inPlay_[name];
+    play.seconds += dt;
+    if (stepView && StepUnderWay(key)) play.underWay += dt;
+    stillInPlay[name] = play;
+    if (Ready(name, play, stepView)) due.push_back(name);
   }
   inPlay_ = std::move(stillInPlay);
   pressed_ = false;

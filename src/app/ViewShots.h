@@ -6,11 +6,14 @@
 //
 // When the frame is taken: a view is "in play" while it is shown and the
 // loading overlay is not over it (the overlay itself is in play while shown).
-// A step view is taken kStepSettleSeconds into play, once its first moves have
-// happened; any other view kSettleSeconds into play, or sooner, at the first
-// press of the finger once it has been in play kOpenSeconds (its opening
-// effect is over), because a popup is often answered before a second is up.
-// A view that leaves play before its frame is taken starts again next time.
+// A step view is taken once its mini-game has been under way
+// (StepViewBase::UnderWay: started, the first ingredient in) for
+// kUnderWaySettleSeconds and it has been in play kStepSettleSeconds at least,
+// or after kStepGiveUpSeconds in play when it never gets under way; any other
+// view kSettleSeconds into play, or sooner, at the first press of the finger
+// once it has been in play kOpenSeconds (its opening effect is over), because
+// a popup is often answered before a second is up. A view that leaves play
+// before its frame is taken starts again next time.
 #include <map>
 #include <set>
 #include <string>
@@ -24,6 +27,8 @@ namespace lp::app {
 class ViewShots {
  public:
   static constexpr float kStepSettleSeconds = 1.5f;
+  static constexpr float kUnderWaySettleSeconds = 1.0f;
+  static constexpr float kStepGiveUpSeconds = 20.0f;
   static constexpr float kSettleSeconds = 1.0f;
   static constexpr float kOpenSeconds = 0.35f;
 
@@ -41,12 +46,16 @@ class ViewShots {
   static std::string ShotName(const std::string& key);
 
  private:
-  bool Ready(const std::string& name, float inPlay, bool stepView) const;
+  struct Play {
+    float seconds = 0;    // in play so far
+    float underWay = 0;   // of which the mini-game was under way (step views)
+  };
+  bool Ready(const std::string& name, const Play& play, bool stepView) const;
   Engine& engine_;
   std::string dir_;
   int listener_ = -1;
   bool pressed_ = false;                 // a finger went down during the last frame
-  std::map<std::string, float> inPlay_;  // shot name -> seconds in play so far
+  std::map<std::string, Play> inPlay_;  // by shot name
   std::set<std::string> taken_;
 };
 

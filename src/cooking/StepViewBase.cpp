@@ -14,6 +14,7 @@ StepViewBase* StepViewBase::Of(const GameObject* object) {
 
 void StepViewBase::InitViewInfo() {
   UIBaseComponent::InitViewInfo();
+  LocalizeTitle();
   GameObject* back = gameObject()->FindDeep("Btn_Back");
   backButton_ = back ? back->GetComponent<Button>() : nullptr;
   if (!backButton_) {
@@ -23,10 +24,49 @@ void StepViewBase::InitViewInfo() {
   backButton_->AddListener([this] { OnBackBtnClick(); });
 }
 
+// The shared step panel's ribbon is localized like the view's own texts (its
+// row in the language table is "<view>&txt_Title"), whether or not the
+// station's prefab lists it.
+void StepViewBase::LocalizeTitle() {
+  GameObject* ribbon = gameObject()->FindDeep("TitleBg");
+  GameObject* title = ribbon ? ribbon->Find("txt_Title") : nullptr;
+  if (!title) {
+    Log::LogErr("步骤界面没有标题: " + StepViewKey());
+    return;
+  }
+  LocalizeText(title);
+}
+
+bool StepViewBase::PlayIngredients(const std::vector<StepData>& records, std::function<void()> done) {
+  StepPlayStage guarded = ingredients_.stage;
+  auto guard = [this](auto& reaction) {
+    if (!reaction) return;
+    reaction = Guard([this, reaction](auto&&... args) {
+      ++ingredientsIn_;
+      reaction(std::forward<decltype(args)>(args)...);
+    });
+  };
+  guard(guarded.onPourStart);
+  guard(guarded.onPourEnd);
+  guard(guarded.onLanded);
+  guard(guarded.onBrush);
+  if (!done) done = [] {};
+  return ingredients_.Play(records, guarded, Guard(std::move(done)));
+}
+
+bool StepViewBase::UnderWay() const {
+  if (!stepRunning_ || startPending_) return false;
+  const StepPlayStage& stage = ingredients_.stage;
+  const bool takesIngredients = stage.parent || stage.plateFood;
+  return !takesIngredients || ingredientsIn_ > 0;
+}
+
 void StepViewBase::ReceiveStepData(const StepViewArgs& args) {
   args_ = args;
   ++round_;
   stepRunning_ = true;
+  startPending_ = false;
+  ingredientsIn_ = 0;
   OnStepViewData(args_);
   StepViewProtocol::Ready(StepViewProtocol::ReadyDelayOfView(StepViewKey()));
 }
@@ -64,7 +104,9 @@ void StepViewBase::After(float seconds, std::function<void()> fn) {
 }
 
 void StepViewBase::EnterAfter(float seconds, std::function<void()> enter) {
-  After(seconds, [enter = std::move(enter)] {
+  startPending_ = true;
+  After(seconds, [this, enter = std::move(enter)] {
+    startPending_ = false;
     enter();
     if (ChinaBannerControl::Instance) ChinaBannerControl::Instance->ShowBanner();
   });
@@ -76,6 +118,7 @@ void StepViewBase::OnClose() {
   if (ChinaBannerControl::Instance) ChinaBannerControl::Instance->HidleBanner(true);
   UIBaseComponent::OnClose();
   EndRound();
+  ingredients_.CloseAll();
 }
 
 }  // namespace lp

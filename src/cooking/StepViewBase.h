@@ -9,7 +9,12 @@
 //     initialisation: sound 18, press effect, leave confirmation, AbortStep;
 //   - EnterAfter schedules the station's start (its pause after opening) and
 //     shows the banner with it; OnClose hides the banner and ends the round;
-//   - FinishStep and AbortStep act once per round.
+//   - FinishStep and AbortStep act once per round;
+//   - the title ribbon ("TitleBg/txt_Title") shows the view's title from the
+//     language table, in the player's language;
+//   - PlayIngredients plays the station's step records by their FoodType on
+//     the station's ingredient stage (StepRecordPlayer); what is still out is
+//     put away on close.
 //
 // A round ends when the view closes (any close: finish, back button, device back
 // key) or opens again. Nothing cancels a timed call or a tween callback, so
@@ -25,6 +30,7 @@
 #include <utility>
 
 #include "cooking/StepViewProtocol.h"
+#include "cooking/toolkit/StepRecordPlayer.h"
 #include "shell/UIBaseComponent.h"
 
 namespace lp {
@@ -48,6 +54,11 @@ class StepViewBase : public UIBaseComponent {
   void ReceiveStepData(const StepViewArgs& args);
   // True from ReceiveStepData until the round ends.
   bool StepRunning() const { return stepRunning_; }
+  // True once this round's mini-game is under way: the station's start (its
+  // EnterAfter) has run and, at a station that takes ingredient items, the
+  // first of them has gone in (landed, poured, brushed). What a look at the
+  // station should show.
+  virtual bool UnderWay() const;
   const StepViewArgs& stepArgs() const { return args_; }
   // Grows whenever a round starts or ends.
   unsigned Round() const { return round_; }
@@ -80,20 +91,43 @@ class StepViewBase : public UIBaseComponent {
 
   Button* backButton() const { return backButton_; }
 
+  // The ingredient item offered to the player right now (the plate's food, a
+  // relish tray, a bowl, the egg...), nullptr when none: what a finger acts on.
+  template <typename T>
+  T* Offered() const {
+    return ingredients_.Offered<T>();
+  }
+
  protected:
   // Forward to the view's own SetData with the arguments its kind takes.
   virtual void OnStepViewData(const StepViewArgs& args) = 0;
   // The back button was pressed, before the leave question (the oven stops its hum here).
   virtual void OnBackPressed() {}
 
+  // Where this station's ingredients enter (see StepPlayStage); fill it in
+  // before the first PlayIngredients of a round.
+  StepPlayStage& ingredientStage() { return ingredients_.stage; }
+  // Plays `records` by their FoodType (a relish run as one tray, any other
+  // type one record). `done` and the stage's reactions do nothing once the
+  // round has ended. False (logged) when no item plays that type; `done` does
+  // not run then.
+  bool PlayIngredients(const std::vector<StepData>& records, std::function<void()> done);
+  bool PlayIngredients(const StepData& record, std::function<void()> done) {
+    return PlayIngredients(std::vector<StepData>{record}, std::move(done));
+  }
+
  private:
   void OnBackBtnClick();
+  void LocalizeTitle();
   void EndRound();
   bool EndRoundOnce(const char* what);
   bool stepRunning_ = false;
+  bool startPending_ = false;  // EnterAfter's start has not run yet this round
+  int ingredientsIn_ = 0;    // ingredient reactions this round
   unsigned round_ = 0;
   StepViewArgs args_;
   Button* backButton_ = nullptr;
+  StepRecordPlayer ingredients_;
 };
 
 }  // namespace lp

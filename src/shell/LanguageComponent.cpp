@@ -1,5 +1,7 @@
 #include "shell/LanguageComponent.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/ComponentRegistry.h"
@@ -46,6 +48,11 @@ void RegisterShellComponents() {
       for (auto& t : p["texts"])
         if (t.is_string()) cache->paths.push_back(t.get<std::string>());
   });
+}
+
+void LanguageTextCache::Add(Text* text) {
+  Resolve();
+  if (text && std::find(Texts.begin(), Texts.end(), text) == Texts.end()) Texts.push_back(text);
 }
 
 void LanguageComponent::SetViewLanguage(const std::string& viewName, LanguageTextCache& cache) {

@@ -20,6 +20,8 @@ class LanguageTextCache : public Component {
   std::vector<std::string> paths;
   // Finds the texts named by `paths` (once).
   void Resolve();
+  // One more text to localize (kept once however often it is added).
+  void Add(Text* text);
 
  private:
   bool resolved_ = false;

@@ -19,6 +19,10 @@ class UIBaseComponent : public Component {
 
   virtual void InitViewInfo();
   void OnSetViewLanguage(const std::string& viewName);
+  // Puts the Text on `textObject` among this view's localized texts (its row
+  // is "<view>&<object name>"), making the view's LanguageTextCache when it
+  // has none. From the next show on it reads in the player's language.
+  void LocalizeText(GameObject* textObject);
   virtual void OnShow();
   virtual void OnFresh() {}
   virtual void OnClose();

@@ -50,14 +50,14 @@ class StovePlay : public test::DishPlayFixture {
     auto& ui = *UIComponent::Instan;
     if (ui.IsShown(UIType::StirFryView)) {
       auto* fry = ui.GetView<StirFryViewComponent>(UIType::StirFryView);
-      if (fry->wok->isOpenFire() && fry->five_RelishDishItem && fry->five_RelishDishItem->gameObject()->activeInHierarchy())
+      if (fry->wok->isOpenFire() && fry->Offered<Five_RelishDishItem>() && fry->Offered<Five_RelishDishItem>()->gameObject()->activeInHierarchy())
         if (++relishFrames_ == 70) shoot("stirfry_relish");
       if (fry->slider_Progess->value() >= 50 && fry->shovelComponent->canDrop) shoot("stirfry_stirring");
       if (fry->cookFinsh) shoot("stirfry_done");
     }
     if (ui.IsShown(UIType::ManualStirringView)) {
       auto* stir = ui.GetView<ManualStirViewComponent>(UIType::ManualStirringView);
-      if (stir->three_RelishDishItem && stir->three_RelishDishItem->gameObject()->activeInHierarchy())
+      if (stir->Offered<Three_RelishDishItem>() && stir->Offered<Three_RelishDishItem>()->gameObject()->activeInHierarchy())
         if (++bowlRelishFrames_ == 60) shoot("bowl_relish");
       if (stir->currentStrilTimer > 2.5f) shoot("bowl_stirring");
     }

@@ -7,6 +7,9 @@
 #include <ostream>
 
 #include "data/IdList.h"
+#include "data/ReadExcelHelper.h"
+#include "engine/ui/Text.h"
+#include "shell/GameConst.h"
 #include "shell/LanguageComponent.h"
 #include "support/StepViewFixture.h"
 
@@ -188,6 +191,35 @@ TEST_P(StepViewContract, TheDeviceBackKeyEndsTheRound) {
   EXPECT_FALSE(view->StepRunning());
   view->FinishStep();  // late: a tween of the left round completing
   ExpectDishLeft(cooked);
+}
+
+// The shared panel's ribbon carries the station's title in the player's
+// language, whether or not the station's prefab lists it among its texts.
+TEST_P(StepViewContract, TheRibbonShowsTheStationsTitle) {
+  const std::string viewName = UIData::Parse(key).ViewName;
+  const LanguageData* row = ReadExcelHelper::Instacne->GetLanguageDataByName(viewName + "&txt_Title");
+  ASSERT_NE(row, nullptr) << "the language table names every station";
+  struct RestoreLanguage {
+    int was = GameConst::CurrentLanguageType;
+    ~RestoreLanguage() { GameConst::CurrentLanguageType = was; }
+  } restore;
+  for (int language : {0, 1}) {
+    SCOPED_TRACE(language == 0 ? "Chinese" : "English");
+    GameConst::CurrentLanguageType = language;
+    StepViewBase* view = Start();
+    ASSERT_TRUE(view);
+    GameObject* ribbon = view->gameObject()->FindDeep("TitleBg");
+    auto* title = ribbon ? ribbon->Find("txt_Title") : nullptr;
+    auto* text = title ? title->GetComponent<Text>() : nullptr;
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, language == 0 ? row->CN : row->EN);
+    EXPECT_FALSE(text->text.empty());
+    WaitUntilReady();
+    ASSERT_TRUE(TapBack(key));
+    Seconds(0.6f);
+    AnswerPopup(true);
+    Seconds(3);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stations, StepViewContract, ::testing::ValuesIn(kStations),

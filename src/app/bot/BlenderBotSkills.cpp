@@ -9,8 +9,6 @@
 #include "cooking/stove/BlenderComponent.h"
 #include "cooking/stove/BlenderStirringViewComponent.h"
 #include "cooking/toolkit/DropPlateFoodItem.h"
-#include "cooking/toolkit/FoodType_Seven.h"
-#include "cooking/toolkit/FoodType_Three.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 
@@ -23,11 +21,7 @@ bool BlenderSkill(Autoplay& bot, GameObject& view) {
   BlenderComponent* machine = blender->blenderComponent;
   std::optional<Vec2> jugAt = machine->trans_ImgBlender ? Autoplay::CenterOf(machine->trans_ImgBlender) : std::nullopt;
   if (!jugAt) return false;
-  OfferedIngredients offered;
-  offered.plate = blender->dropPlateFoodItem;
-  offered.bowl = blender->foodType_Three;
-  offered.hotBowl = blender->foodType_Seven;
-  if (AddOfferedIngredient(bot, *jugAt + Vec2{0, 60}, offered)) return true;
+  if (AddOfferedIngredient(bot, *jugAt + Vec2{0, 60}, OfferedBy(*blender))) return true;
   if (TapLiveButton(bot, machine->btn_UnLock, machine->canClick && !machine->stirStart)) return true;
   bot.Wait(0.25f);
   return true;

@@ -68,7 +68,7 @@ bool BarbecueSkill(Autoplay& bot, GameObject& view) {
   GrillComponent* grill = bbq ? bbq->grillComponent : nullptr;
   if (!bbq || !grill) return false;
   // Seasoning: drag a jar over the skewers and keep shaking it across them.
-  if (Three_RelishDishItem* tray = bbq->three_RelishDishItem)
+  if (auto* tray = bbq->Offered<Three_RelishDishItem>())
     for (DropRelishDishItem* jar : tray->dishes())
       if (jar && jar->CanDrop && !jar->InDrop && jar->gameObject()->activeInHierarchy()) {
         Vec2 from = DesignOf(jar->gameObject());
@@ -76,7 +76,7 @@ bool BarbecueSkill(Autoplay& bot, GameObject& view) {
         return true;
       }
   // Sauce: brush slowly along the row of skewers.
-  if (FoodType_Six* pot = bbq->foodType_Six)
+  if (auto* pot = bbq->Offered<FoodType_Six>())
     if (DropBabecueBrush* brush = pot->dropBabecueBrush; brush && brush->canDrop) {
       Vec2 from = DesignOf(brush->gameObject());
       bot.Drag(from, AcrossTheGrill(*grill, from), 4.0f);

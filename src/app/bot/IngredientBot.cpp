@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/Autoplay.h"
+#include "cooking/StepViewBase.h"
 #include "cooking/toolkit/Animation_Egg.h"
 #include "cooking/toolkit/DropFoodNeedCreateItem.h"
 #include "cooking/toolkit/DropPlateFoodItem.h"
@@ -62,6 +63,17 @@ GameObject* DraggableSource(const OfferedIngredients& o) {
 }  // namespace
 
 std::optional<Vec2> PointOf(const GameObject* o) { return o ? Autoplay::CenterOf(o) : std::nullopt; }
+
+OfferedIngredients OfferedBy(const StepViewBase& view) {
+  OfferedIngredients o;
+  o.plate = view.Offered<DropPlateFoodItem>();
+  o.bowl = view.Offered<FoodType_Three>();
+  o.tray = view.Offered<FoodType_Four>();
+  o.hotBowl = view.Offered<FoodType_Seven>();
+  o.relish = view.Offered<RelishDishHolder>();
+  if (auto* egg = view.Offered<Animation_Egg>()) o.egg = egg->gameObject()->weak();
+  return o;
+}
 
 bool AddOfferedIngredient(Autoplay& bot, Vec2 target, const OfferedIngredients& offered) {
   if (PlayRelishDish(bot, target, offered.relish)) return true;

@@ -15,6 +15,7 @@ class FoodType_Seven;
 class FoodType_Three;
 class GameObject;
 class RelishDishHolder;
+class StepViewBase;
 }  // namespace lp
 
 namespace lp::app {
@@ -31,6 +32,9 @@ struct OfferedIngredients {
 };
 
 std::optional<Vec2> PointOf(const GameObject* o);
+
+// What a station offers the player right now.
+OfferedIngredients OfferedBy(const StepViewBase& view);
 
 // Drags (or taps) the ingredient that waits for the player onto `target`; true when it acted.
 bool AddOfferedIngredient(Autoplay& bot, Vec2 target, const OfferedIngredients& offered);

@@ -7,7 +7,6 @@
 #include "cooking/pot/CookPotItem.h"
 #include "cooking/pot/CookViewComponent.h"
 #include "cooking/toolkit/DropStirTool.h"
-#include "cooking/toolkit/Five_RelishDishItem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 
@@ -35,9 +34,7 @@ bool CookSkill(Autoplay& bot, GameObject& view) {
   }
   // Into the water, above the pot's front wall.
   const Vec2 water = *potAt + Vec2{0, 90};
-  OfferedIngredients offered{cook->dropPlateFoodItem, cook->foodType_Three, cook->foodType_Four,
-                             cook->foodType_Seven, cook->five_RelishDish, cook->egg};
-  if (AddOfferedIngredient(bot, water, offered)) return true;
+  if (AddOfferedIngredient(bot, water, OfferedBy(*cook))) return true;
   DropStirTool* spoon = cook->dropStirTool;
   if (spoon && spoon->CanDrop && Autoplay::Settled(spoon->gameObject()) && bot.Touchable(spoon->gameObject())) {
     bot.Drag(*PointOf(spoon->gameObject()), water + Vec2{-180, 0}, kStirDrag);

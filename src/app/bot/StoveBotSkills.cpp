@@ -2,7 +2,6 @@
 // touches as a person plays them (light the fire, drag each ingredient in,
 // shake or pour the relish dishes, tap the egg twice, stir until the bar is
 // full, switch off).
-#include <memory>
 #include <optional>
 
 #include "app/Autoplay.h"
@@ -10,13 +9,7 @@
 #include "app/bot/IngredientBot.h"
 #include "cooking/stove/ManualStirViewComponent.h"
 #include "cooking/stove/StirFryViewComponent.h"
-#include "cooking/toolkit/DropPlateFoodItem.h"
 #include "cooking/toolkit/DropStirTool.h"
-#include "cooking/toolkit/FoodType_Four.h"
-#include "cooking/toolkit/FoodType_Seven.h"
-#include "cooking/toolkit/FoodType_Three.h"
-#include "cooking/toolkit/Five_RelishDishItem.h"
-#include "cooking/toolkit/Three_RelishDishItem.h"
 #include "cooking/toolkit/ShovelComponent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -42,9 +35,7 @@ bool StirFrySkill(Autoplay& bot, GameObject& view) {
     return true;
   }
   Vec2 target = *wokAt + Vec2{-40, 10};
-  OfferedIngredients offered{fry->dropPlateFoodItem, fry->foodType_Three, fry->foodType_Four, fry->foodType_Seven,
-                             fry->five_RelishDishItem, fry->egg};
-  if (AddOfferedIngredient(bot, target, offered)) return true;
+  if (AddOfferedIngredient(bot, target, OfferedBy(*fry))) return true;
   ShovelComponent* spatula = fry->shovelComponent;
   if (spatula && spatula->canDrop && Autoplay::Settled(spatula->gameObject()) && bot.Touchable(spatula->gameObject())) {
     Vec2 from = *PointOf(spatula->gameObject());
@@ -61,9 +52,7 @@ bool ManualStirSkill(Autoplay& bot, GameObject& view) {
   auto bowlAt = PointOf(stir->trans_Bowl);
   if (!bowlAt) return false;
   Vec2 target = *bowlAt + Vec2{0, -30};
-  OfferedIngredients offered{stir->dropPlateFoodItem, stir->foodType_Three, stir->foodType_Four, nullptr,
-                             stir->three_RelishDishItem, stir->egg};
-  if (AddOfferedIngredient(bot, target, offered)) return true;
+  if (AddOfferedIngredient(bot, target, OfferedBy(*stir))) return true;
   DropStirTool* tool = stir->dropStirTool;
   if (tool && tool->CanDrop && Autoplay::Settled(tool->gameObject()) && bot.Touchable(tool->gameObject())) {
     Vec2 from = *PointOf(tool->gameObject());

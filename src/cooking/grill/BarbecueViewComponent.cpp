@@ -6,16 +6,12 @@
 
 #include "cooking/grill/GrillComponent.h"
 #include "cooking/grill/PegwoodItem.h"
-#include "cooking/toolkit/FoodType_Six.h"
-#include "cooking/toolkit/StepRecordPlayer.h"
-#include "cooking/toolkit/Three_RelishDishItem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "shell/EffectComponent.h"
-#include "shell/ItemPool.h"
 #include "shell/Log.h"
 #include "shell/SoundComponent.h"
 #include "shell/UIType.h"
@@ -23,8 +19,6 @@
 namespace lp {
 
 namespace {
-constexpr int kSeasoning = static_cast<int>(FoodType::Relish);
-constexpr int kSauce = static_cast<int>(FoodType::Six);
 constexpr float kBarStepEvery = 1.0f;  // seconds per bar step
 constexpr float kBarStep = 5;
 constexpr float kBarFull = 100;
@@ -67,6 +61,7 @@ void BarbecueViewComponent::SetData(const std::vector<StepData>& steps) {
     // The overlay is still up: no turning until the grill is lit.
     grillComponent->Pause = true;
   }
+  FillIngredientStage();
   EnterAfter(kEnterDelay, [this] { OnEnter(); });
 }
 
@@ -95,11 +90,7 @@ void BarbecueViewComponent::OnProgessSliderValueChange(float value) {
   if (const std::vector<StepData>* group = stepDataDic.Find(at)) {
     key = at;
     Pause = true;
-    if (group->empty()) return;
-    const int type = group->front().FoodType;
-    if (type == kSeasoning) StartSeasoning(*group);
-    else if (type == kSauce) StartBrushing(group->front());
-    else Log::LogErr(fmt::format("烧烤不支持的食材类型: {}  步骤: {}", type, group->front().StepName));
+    if (!group->empty()) StartGroup(*group);
     return;
   }
   if (value >= kBarFull) {
@@ -112,49 +103,36 @@ void BarbecueViewComponent::OnProgessSliderValueChange(float value) {
   }
 }
 
-void BarbecueViewComponent::StartSeasoning(const std::vector<StepData>& group) {
-  if (grillComponent) grillComponent->Pause = true;
-  GameObject* tray = ItemPool::GetNewItem(UIItemType::Three_RelishDish);
-  three_RelishDishItem = tray ? tray->GetOrAddComponent<Three_RelishDishItem>() : nullptr;
-  if (!three_RelishDishItem) {
-    Log::LogErr("烧烤的调料碟加载失败");
-    OnPushRelishComplete();
-    return;
-  }
-  three_RelishDishItem->Event_ShowEffect = [](const StepData& s) { Log::LogErr(s.StepName + "  的特效开始播放"); };
-  three_RelishDishItem->Event_EffectFinsh = [](const StepData& s) { Log::LogErr(s.StepName + "  的特效播放完"); };
-  three_RelishDishItem->Event_Finsh = Guard([this] {
-    three_RelishDishItem = nullptr;
-    OnPushRelishComplete();
-  });
-  const Vec3 grillAt = grillComponent ? grillComponent->gameObject()->position() : Vec3{};
-  three_RelishDishItem->SetData(group, vec_RelishDishTargetPos, grillAt, PegwoodItem::kDropTag, trans_RelishTweenStay,
-                                trans_RelishInitPos, trans_Blue);
+// The seasoning tray and the brush work over the grill: the brush paints the
+// skewers it passes with sauce.
+void BarbecueViewComponent::FillIngredientStage() {
+  StepPlayStage& stage = ingredientStage();
+  stage.parent = trans_Blue;
+  stage.targetTag = PegwoodItem::kDropTag;
+  stage.start = trans_RelishInitPos ? trans_RelishInitPos->localPosition() : Vec3{};
+  stage.target = vec_RelishDishTargetPos;
+  stage.fingerTarget = grillComponent ? grillComponent->gameObject()->position() : Vec3{};
+  stage.relishTray = RelishTray::Three;
+  stage.relishTarget = vec_RelishDishTargetPos;
+  stage.relishStart = trans_RelishInitPos;
+  stage.relishStay = trans_RelishTweenStay;
+  stage.brushSeconds = kBrushSeconds;
+  stage.onBrush = [this](GameObject* place) {
+    if (grillComponent) grillComponent->ChangeItemColor(place, kSauceColor);
+  };
 }
 
-void BarbecueViewComponent::StartBrushing(const StepData& step) {
+// The grill stops turning while the group is worked in; seasoning gives every
+// skewer its grilled look at the end.
+void BarbecueViewComponent::StartGroup(const std::vector<StepData>& group) {
   if (grillComponent) grillComponent->Pause = true;
-  GameObject* item = ItemPool::GetNewItem(UIItemType::FoodType_Six);
-  foodType_Six = item ? item->GetOrAddComponent<FoodType_Six>() : nullptr;
-  if (!foodType_Six) {
-    Log::LogErr("烧烤的刷子加载失败");
-    OnBrushComplete();
-    return;
-  }
-  foodType_Six->Event_DropStart = nullptr;
-  foodType_Six->Event_DropEnd = nullptr;
-  foodType_Six->Event_OnBrush = Guard([this](GameObject* place) {
-    if (grillComponent) grillComponent->ChangeItemColor(place, kSauceColor);
-  });
-  foodType_Six->Event_FinshComplete = Guard([this](const StepData&) {
-    Log::LogErr("烧烤酱刷完了......");
-    foodType_Six = nullptr;
-    OnBrushComplete();
-  });
-  const Vec3 start = trans_RelishInitPos ? trans_RelishInitPos->localPosition() : Vec3{};
-  const Vec3 grillAt = grillComponent ? grillComponent->gameObject()->position() : Vec3{};
-  foodType_Six->SetData(step, trans_Blue, PegwoodItem::kDropTag, start, vec_RelishDishTargetPos, grillAt,
-                        kBrushSeconds);
+  const bool seasoning = group.front().FoodType == static_cast<int32_t>(FoodType::Relish);
+  auto done = [this, seasoning] {
+    if (seasoning) OnPushRelishComplete();
+    else OnBrushComplete();
+  };
+  // A group nothing plays is logged and passed over rather than stall the grill.
+  if (!PlayIngredients(group, done)) done();
 }
 
 void BarbecueViewComponent::Resume() {
@@ -199,14 +177,10 @@ void BarbecueViewComponent::BabecueFinsh() {
 
 void BarbecueViewComponent::OnClose() {
   StepViewBase::OnClose();
-  if (foodType_Six) foodType_Six->OnClose();
-  foodType_Six = nullptr;
   timer = 0;
   if (slider_Progess) slider_Progess->SetValueWithoutNotify(0);
   Pause = true;
   finsh = false;
-  if (three_RelishDishItem) three_RelishDishItem->OnClose();
-  three_RelishDishItem = nullptr;
   if (grillComponent) grillComponent->RestPegwoodItems();
   if (grilling_ && Sound()) Sound()->StopPlaySound_Loop();
   Glow(false);

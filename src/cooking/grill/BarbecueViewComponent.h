@@ -17,11 +17,9 @@
 
 namespace lp {
 
-class FoodType_Six;
 class GrillComponent;
 class Image;
 class Slider;
-class Three_RelishDishItem;
 
 class BarbecueViewComponent : public StepViewBase {
  public:
@@ -46,8 +44,6 @@ class BarbecueViewComponent : public StepViewBase {
   bool Pause = true;
   bool finsh = false;
   float timer = 0;
-  Three_RelishDishItem* three_RelishDishItem = nullptr;
-  FoodType_Six* foodType_Six = nullptr;
   std::map<std::string, GameObject*> effectDic;
 
   const std::string& StepViewKey() const override;
@@ -66,8 +62,8 @@ class BarbecueViewComponent : public StepViewBase {
   void OnStepViewData(const StepViewArgs& args) override { SetData(args.steps); }
 
  private:
-  void StartSeasoning(const std::vector<StepData>& group);
-  void StartBrushing(const StepData& step);
+  void FillIngredientStage();
+  void StartGroup(const std::vector<StepData>& group);
   void Resume();
   void Glow(bool breathing);
   bool grilling_ = false;

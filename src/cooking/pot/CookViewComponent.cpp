@@ -3,13 +3,8 @@
 #include <fmt/format.h>
 
 #include "cooking/pot/CookPotItem.h"
-#include "cooking/toolkit/Animation_Egg.h"
 #include "cooking/toolkit/DropPlateFoodItem.h"
 #include "cooking/toolkit/DropStirTool.h"
-#include "cooking/toolkit/Five_RelishDishItem.h"
-#include "cooking/toolkit/FoodType_Four.h"
-#include "cooking/toolkit/FoodType_Seven.h"
-#include "cooking/toolkit/FoodType_Three.h"
 #include "cooking/toolkit/LentItems.h"
 #include "cooking/toolkit/ToolkitEvents.h"
 #include "engine/scene/GameObject.h"
@@ -17,8 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "shell/GameConst.h"
-#include "shell/ItemPool.h"
-#include "shell/LoadObjectHelper.h"
 #include "shell/Log.h"
 #include "shell/SoundComponent.h"
 #include "shell/SoundSystem.h"
@@ -114,6 +107,7 @@ void CookViewComponent::SetData(const std::vector<StepData>& stepDatas, const St
     // The lid goes on after the group at 0; without one it must be on from the start.
     if (!stepDataDic.count(0)) cookPotItem->PutLidOn();
   }
+  FillIngredientStage();
   EnterAfter(kEnterDelay, [this] { OnEnter(); });
 }
 
@@ -164,23 +158,16 @@ void CookViewComponent::StepMove(int key) {
 void CookViewComponent::JugdeStepData() {
   if (!StepRunning() || !cookPotItem) return;
   if (indexFoodItem < static_cast<int>(foodItemStepDatas.size())) {
-    PlayFoodRecord(foodItemStepDatas[static_cast<size_t>(indexFoodItem)]);
+    // Nothing plays such a record; the dish goes on without it rather than stalling.
+    if (!PlayIngredients(foodItemStepDatas[static_cast<size_t>(indexFoodItem)], [this] { NextFoodRecord(); }))
+      NextFoodRecord();
     return;
   }
   if (relishItemStepDatas.empty()) {
     OnStepFinshComplete();
     return;
   }
-  five_RelishDish = TakeItem<Five_RelishDishItem>(UIItemType::Five_RelishDish);
-  if (!five_RelishDish) return;
-  five_RelishDish->Event_EffectStart = Guard([](const StepData& s) { Log::LogErr(s.StepName + "  的特效开始播放"); });
-  five_RelishDish->Event_EffectFinsh = Guard([this](const StepData& s) { OnRelishEffectFinsh(s); });
-  five_RelishDish->Event_StepFinsh = Guard([this] {
-    five_RelishDish = nullptr;
-    OnStepFinshComplete();
-  });
-  five_RelishDish->SetData(relishItemStepDatas, vec_RelishDishTargetPos, cookPotItem->gameObject()->position(), kPotTag,
-                           trans_RelishTweenStay, trans_RelishInitPos, trans_Blue);
+  if (!PlayIngredients(relishItemStepDatas, [this] { OnStepFinshComplete(); })) OnStepFinshComplete();
 }
 
 void CookViewComponent::NextFoodRecord() {
@@ -188,68 +175,28 @@ void CookViewComponent::NextFoodRecord() {
   JugdeStepData();
 }
 
-void CookViewComponent::PlayFoodRecord(const StepData& record) {
-  const Vec3 potAt = cookPotItem->gameObject()->position();
-  auto next = Guard([this] { NextFoodRecord(); });
-  auto addPieces = Guard([this](const StepData& s, Vec3) { cookPotItem->ChangeItemSprite(s); });
-  switch (record.FoodType) {
-    case 1:
-      if (!dropPlateFoodItem) return;
-      dropPlateFoodItem->SetData(record, vec_PlateTargetPos, kPotTag, Guard([this] { JugdeStepData(); }), addPieces,
-                                 true, false);
-      dropPlateFoodItem->OnPlateEnterTween(potAt, Guard([this] { ++indexFoodItem; }));
-      return;
-    case 3:
-      foodType_Three = TakeItem<FoodType_Three>(UIItemType::FoodType_Three);
-      if (!foodType_Three) return;
-      foodType_Three->Event_EffectStart = Guard([](const StepData& s) { Log::LogErr(s.StepName + "  的特效开始播放"); });
-      foodType_Three->Event_EffectEnd = Guard([this](const StepData& s) { OnRelishEffectFinsh(s); });
-      foodType_Three->Event_Level = Guard([this, next](const StepData&) {
-        foodType_Three = nullptr;
-        next();
-      });
-      foodType_Three->SetData(record, trans_Blue, kPotTag, LocalOf(trans_RelishInitPos), vec_RelishDishTargetPos,
-                              LocalOf(trans_RelishTweenStay), potAt);
-      return;
-    case 4:
-      foodType_Four = TakeItem<FoodType_Four>(UIItemType::FoodType_Four);
-      if (!foodType_Four) return;
-      foodType_Four->Event_OnCollision = Guard([this, next](const StepData& s, Vec3) {
-        foodType_Four = nullptr;
-        cookPotItem->ChangeItemSprite(s);
-        next();
-      });
-      foodType_Four->SetData(record, trans_Blue, kPotTag, LocalOf(trans_RelishInitPos), vec_RelishDishTargetPos, potAt);
-      return;
-    case 5: {
-      Log::LogErr("打鸡蛋...");
-      GameObject* o = LoadObjectHelper::LoadUIItemByType(UIItemType::Animation_Egg, {}, nullptr, true);
-      auto* item = o ? o->GetComponent<Animation_Egg>() : nullptr;
-      if (!item) return;
-      egg = o->weak();
-      item->Event_AnimationComplete = Guard([this, next](const StepData& s, Vec3) {
-        cookPotItem->ChangeItemSprite(s);
-        next();
-      });
-      item->SetData(record, trans_Egg, {}, {}, false);
-      return;
-    }
-    case 7:
-      foodType_Seven = TakeItem<FoodType_Seven>(UIItemType::FoodType_Seven);
-      if (!foodType_Seven) return;
-      foodType_Seven->Event_EffectFinsh = Guard([this](const StepData& s) { OnRelishEffectFinsh(s); });
-      foodType_Seven->Event_Level = Guard([this, next] {
-        foodType_Seven = nullptr;
-        next();
-      });
-      foodType_Seven->SetData(record, trans_Blue, kPotTag, LocalOf(trans_RelishInitPos), vec_RelishDishTargetPos,
-                              LocalOf(trans_RelishTweenStay), potAt);
-      return;
-    default:
-      // Nothing plays such a record; the dish goes on without it rather than stalling.
-      Log::LogErr(fmt::format("煮锅不支持的食材类型 {}: {}", record.FoodType, record.StepName));
-      NextFoodRecord();
-  }
+// The pot takes every ingredient item; what lands in it becomes its pieces,
+// hot oil poured in splashes on them.
+void CookViewComponent::FillIngredientStage() {
+  StepPlayStage& stage = ingredientStage();
+  stage.parent = trans_Blue;
+  stage.targetTag = kPotTag;
+  stage.start = LocalOf(trans_RelishInitPos);
+  stage.target = vec_RelishDishTargetPos;
+  stage.stay = LocalOf(trans_RelishTweenStay);
+  stage.fingerTarget = cookPotItem ? cookPotItem->gameObject()->position() : Vec3{};
+  stage.plateFood = dropPlateFoodItem;
+  stage.plateTarget = vec_PlateTargetPos;
+  stage.relishTray = RelishTray::Five;
+  stage.relishTarget = vec_RelishDishTargetPos;
+  stage.relishStart = trans_RelishInitPos;
+  stage.relishStay = trans_RelishTweenStay;
+  stage.eggParent = trans_Egg;
+  stage.onPourStart = [](const StepData& s) { Log::LogErr(s.StepName + "  的特效开始播放"); };
+  stage.onPourEnd = [this](const StepData& s) { OnRelishEffectFinsh(s); };
+  stage.onLanded = [this](const StepData& s, Vec3) {
+    if (cookPotItem) cookPotItem->ChangeItemSprite(s);
+  };
 }
 
 void CookViewComponent::OnRelishEffectFinsh(const StepData& stepData) {
@@ -328,13 +275,6 @@ void CookViewComponent::OnClose() {
   timer = 0;
   if (slider_Progess) slider_Progess->SetValueWithoutNotify(0);
   if (dropPlateFoodItem) dropPlateFoodItem->OnClose();
-  if (five_RelishDish && ItemPool::IsLent(five_RelishDish->gameObject())) five_RelishDish->OnClose();
-  five_RelishDish = nullptr;
-  CloseLent(foodType_Three);
-  CloseLent(foodType_Four);
-  CloseLent(foodType_Seven);
-  if (auto alive = egg.lock()) GameObject::Destroy(alive.get());
-  egg.reset();
   switchHint.Close();
   if (cookPotItem) cookPotItem->Close();
   if (dropStirTool) {

@@ -27,10 +27,6 @@ class Button;
 class CookPotItem;
 class DropPlateFoodItem;
 class DropStirTool;
-class Five_RelishDishItem;
-class FoodType_Four;
-class FoodType_Seven;
-class FoodType_Three;
 class GameObject;
 class Image;
 class Slider;
@@ -71,11 +67,6 @@ class CookViewComponent : public StepViewBase {
   CookPotItem* cookPotItem = nullptr;
   DropPlateFoodItem* dropPlateFoodItem = nullptr;
   DropStirTool* dropStirTool = nullptr;
-  Five_RelishDishItem* five_RelishDish = nullptr;
-  FoodType_Three* foodType_Three = nullptr;
-  FoodType_Four* foodType_Four = nullptr;
-  FoodType_Seven* foodType_Seven = nullptr;
-  std::weak_ptr<GameObject> egg;
   FireSwitchHint switchHint;
 
   const std::string& StepViewKey() const override;
@@ -101,7 +92,7 @@ class CookViewComponent : public StepViewBase {
   void OnStepViewData(const StepViewArgs& args) override;
 
  private:
-  void PlayFoodRecord(const StepData& record);
+  void FillIngredientStage();
   void NextFoodRecord();
   void StopStirSound();
   void EndWithStar();

@@ -6,13 +6,11 @@
 
 #include "cooking/stove/BlenderComponent.h"
 #include "cooking/toolkit/DropPlateFoodItem.h"
-#include "cooking/toolkit/FoodType_Seven.h"
-#include "cooking/toolkit/FoodType_Three.h"
+#include "cooking/toolkit/LentItems.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Slider.h"
 #include "shell/EffectComponent.h"
-#include "shell/ItemPool.h"
 #include "shell/Log.h"
 #include "shell/UIType.h"
 
@@ -20,14 +18,6 @@ namespace lp {
 namespace {
 
 constexpr const char* kBlenderTag = "Blender";
-
-template <typename T>
-T* TakeItem(const std::string& path) {
-  GameObject* o = ItemPool::GetNewItem(path);
-  return o ? o->GetComponent<T>() : nullptr;
-}
-
-Vec3 LocalOf(GameObject* o) { return o ? o->localPosition() : Vec3{}; }
 
 }  // namespace
 
@@ -74,6 +64,7 @@ void BlenderStirringViewComponent::SetData(const std::vector<StepData>& stepData
   foodItemDatas.clear();
   for (const StepData& record : stepDatas) (record.FoodType == 2 ? relishItemDatas : foodItemDatas).push_back(record);
   stepEndData = end;
+  FillIngredientStage();
   EnterAfter(kEnterDelay, [this] { OnEnter(); });
 }
 
@@ -90,52 +81,36 @@ void BlenderStirringViewComponent::StepMove() {
     blenderComponent->StartLongPress(stepEndData);
     return;
   }
-  const StepData& record = foodItemDatas[static_cast<size_t>(indexFoodItem)];
-  switch (record.FoodType) {
-    case 7: PlayPouringBowl(record); return;
-    case 3: PlayTippedBowl(record); return;
-    case 1: PlayPlateFood(record); return;
-    default:
-      Log::LogErr(fmt::format("搅拌机不支持的食材类型 {}: {}", record.FoodType, record.StepName));
-  }
+  // A record nothing plays is logged and passed over rather than stall the blender.
+  if (!PlayIngredients(foodItemDatas[static_cast<size_t>(indexFoodItem)], [this] { NextFoodItem(); }))
+    NextFoodItem();
 }
 
-void BlenderStirringViewComponent::PourDone() {
-  const StepData& record = foodItemDatas[static_cast<size_t>(indexFoodItem)];
+void BlenderStirringViewComponent::NextFoodItem() {
+  ++indexFoodItem;
+  StepMove();
+}
+
+// A bowl poured into the jug adds its record's share to the bar when it is
+// empty; food dragged in from the plate when it lands (and hides inside).
+void BlenderStirringViewComponent::FillIngredientStage() {
+  StepPlayStage& stage = ingredientStage();
+  stage.parent = trans_Green;
+  stage.targetTag = kBlenderTag;
+  stage.start = LocalOf(trans_RelishDishInitPos);
+  stage.target = vec_RelistTargetPos;
+  stage.stay = LocalOf(trans_RelishTweenStay);
+  stage.fingerTarget = BlenderWorld();
+  stage.plateFood = dropPlateFoodItem;
+  stage.plateTarget = vec_PlateTargetPos;
+  stage.hidePlateFood = true;
+  stage.onPourEnd = [this](const StepData& s) { PourDone(s); };
+  stage.onLanded = [this](const StepData& s, Vec3 at) { OnChangeBlenderItemSpriteByFoodItem(s, at); };
+}
+
+void BlenderStirringViewComponent::PourDone(const StepData& record) {
   blenderComponent->OnPushFoodItemTween(nullptr, nullptr);
   AddToBar(record.Opportunity);
-  ++indexFoodItem;
-}
-
-void BlenderStirringViewComponent::PlayPouringBowl(const StepData& record) {
-  foodType_Seven = TakeItem<FoodType_Seven>(UIItemType::FoodType_Seven);
-  if (!foodType_Seven) return;
-  foodType_Seven->Event_EffectFinsh = Guard([this](const StepData&) { PourDone(); });
-  foodType_Seven->Event_Level = Guard([this] {
-    foodType_Seven = nullptr;
-    StepMove();
-  });
-  foodType_Seven->SetData(record, trans_Green, kBlenderTag, LocalOf(trans_RelishDishInitPos), vec_RelistTargetPos,
-                          LocalOf(trans_RelishTweenStay), BlenderWorld());
-}
-
-void BlenderStirringViewComponent::PlayTippedBowl(const StepData& record) {
-  foodType_Three = TakeItem<FoodType_Three>(UIItemType::FoodType_Three);
-  if (!foodType_Three) return;
-  foodType_Three->Event_EffectEnd = Guard([this](const StepData&) { PourDone(); });
-  foodType_Three->Event_Level = Guard([this](const StepData&) {
-    foodType_Three = nullptr;
-    StepMove();
-  });
-  foodType_Three->SetData(record, trans_Green, kBlenderTag, LocalOf(trans_RelishDishInitPos), vec_RelistTargetPos,
-                          LocalOf(trans_RelishTweenStay), BlenderWorld());
-}
-
-void BlenderStirringViewComponent::PlayPlateFood(const StepData& record) {
-  dropPlateFoodItem->SetData(
-      record, vec_PlateTargetPos, kBlenderTag, Guard([this] { StepMove(); }),
-      Guard([this](const StepData& s, Vec3 at) { OnChangeBlenderItemSpriteByFoodItem(s, at); }), true, true);
-  dropPlateFoodItem->OnPlateEnterTween(BlenderWorld(), Guard([this] { ++indexFoodItem; }));
 }
 
 void BlenderStirringViewComponent::OnChangeBlenderItemSpriteByFoodItem(const StepData& stepData, Vec3) {
@@ -186,10 +161,6 @@ void BlenderStirringViewComponent::OnClose() {
   if (valueTween) valueTween->Kill();
   valueTween = nullptr;
   if (blenderComponent) blenderComponent->OnClose();
-  if (foodType_Three && ItemPool::IsLent(foodType_Three->gameObject())) foodType_Three->OnClose();
-  if (foodType_Seven && ItemPool::IsLent(foodType_Seven->gameObject())) foodType_Seven->OnClose();
-  foodType_Three = nullptr;
-  foodType_Seven = nullptr;
   if (dropPlateFoodItem) dropPlateFoodItem->OnClose();
 }
 

@@ -18,8 +18,6 @@ namespace lp {
 class BlenderComponent;
 class Button;
 class DropPlateFoodItem;
-class FoodType_Seven;
-class FoodType_Three;
 class Slider;
 
 class BlenderStirringViewComponent : public StepViewBase {
@@ -32,8 +30,6 @@ class BlenderStirringViewComponent : public StepViewBase {
   Vec3 vec_RelistTargetPos, vec_PlateTargetPos;
   int indexFoodItem = 0;
   int bowlPushFoodCount = 0;
-  FoodType_Three* foodType_Three = nullptr;
-  FoodType_Seven* foodType_Seven = nullptr;
   DropPlateFoodItem* dropPlateFoodItem = nullptr;
   BlenderComponent* blenderComponent = nullptr;
   StepEndData stepEndData;
@@ -66,10 +62,9 @@ class BlenderStirringViewComponent : public StepViewBase {
  private:
   void AddToBar(int amount);
   void SetBar(int value);
-  void PourDone();
-  void PlayPouringBowl(const StepData& record);
-  void PlayTippedBowl(const StepData& record);
-  void PlayPlateFood(const StepData& record);
+  void PourDone(const StepData& record);
+  void NextFoodItem();
+  void FillIngredientStage();
   Vec3 BlenderWorld() const;
   bool finishing_ = false;
 };

@@ -2,14 +2,9 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
-#include "cooking/toolkit/Animation_Egg.h"
 #include "cooking/toolkit/DropPlateFoodItem.h"
 #include "cooking/toolkit/DropStirTool.h"
-#include "cooking/toolkit/FoodType_Four.h"
-#include "cooking/toolkit/FoodType_Three.h"
-#include "cooking/toolkit/Three_RelishDishItem.h"
+#include "cooking/toolkit/LentItems.h"
 #include "cooking/toolkit/ToolkitEvents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -17,8 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "shell/GameConst.h"
-#include "shell/ItemPool.h"
-#include "shell/LoadObjectHelper.h"
 #include "shell/Log.h"
 #include "shell/SoundComponent.h"
 #include "shell/UIType.h"
@@ -27,14 +20,6 @@ namespace lp {
 namespace {
 
 constexpr const char* kBowlTag = "Bowl";
-
-template <typename T>
-T* TakeItem(const std::string& path) {
-  GameObject* o = ItemPool::GetNewItem(path);
-  return o ? o->GetComponent<T>() : nullptr;
-}
-
-Vec3 LocalOf(GameObject* o) { return o ? o->localPosition() : Vec3{}; }
 
 }  // namespace
 
@@ -102,6 +87,7 @@ void ManualStirViewComponent::SetData(const std::vector<StepData>& stepDatas, co
     img_Tips->gameObject()->SetActive(false);
     img_Tips->gameObject()->SetLocalEulerAngles({0, 0, 0});
   }
+  FillIngredientStage();
   EnterAfter(kEnterDelay, [this] { OnEnter(); });
 }
 
@@ -121,77 +107,45 @@ void ManualStirViewComponent::StepMove() {
     return;
   }
   const StepData& record = StirStepDataList[static_cast<size_t>(stepIndex)];
-  const Vec3 bowlAt = trans_Bowl ? trans_Bowl->position() : Vec3{};
-  switch (record.FoodType) {
-    case 1:
-      dropPlateFoodItem->SetData(
-          record, plateTargetPos, kBowlTag, Guard([this] { StepMove(); }),
-          Guard([this](const StepData& s, Vec3 at) { ChangeBowlSpriteByFoodItem(s, at); }), true, false);
-      dropPlateFoodItem->OnPlateEnterTween(bowlAt, Guard([this] { ++stepIndex; }));
-      return;
-    case 2:
-      PlayRelishRun();
-      return;
-    case 3:
-      foodType_Three = TakeItem<FoodType_Three>(UIItemType::FoodType_Three);
-      if (!foodType_Three) return;
-      foodType_Three->Event_EffectStart = Guard([this](const StepData& s) { OnRelishEffectStart(s); });
-      foodType_Three->Event_EffectEnd = Guard([this](const StepData& s) { OnRelishEffectFinsh(s); });
-      foodType_Three->Event_Level = Guard([this](const StepData&) {
-        foodType_Three = nullptr;
-        Next();
-      });
-      foodType_Three->SetData(record, trans_Green, kBowlTag, LocalOf(trans_RelishInitPos), relishTargetPos,
-                              LocalOf(trans_RelishTweenStay), bowlAt);
-      return;
-    case 4:
-      foodType_Four = TakeItem<FoodType_Four>(UIItemType::FoodType_Four);
-      if (!foodType_Four) return;
-      foodType_Four->Event_OnCollision = Guard([this](const StepData& s, Vec3 at) {
-        foodType_Four = nullptr;
-        ChangeBowlSpriteByFoodItem(s, at);
-        Next();
-      });
-      foodType_Four->SetData(record, trans_Green, kBowlTag, LocalOf(trans_RelishInitPos), relishTargetPos, bowlAt);
-      return;
-    case 5: {
-      Log::LogErr("打鸡蛋............");
-      GameObject* o = LoadObjectHelper::LoadUIItemByType(UIItemType::Animation_Egg, {}, nullptr, true);
-      auto* item = o ? o->GetComponent<Animation_Egg>() : nullptr;
-      if (!item) return;
-      egg = o->weak();
-      item->Event_AnimationComplete = Guard([this](const StepData& s, Vec3 at) {
-        ChangeBowlSpriteByFoodItem(s, at);
-        Next();
-      });
-      item->SetData(record, trans_Animation_ItemPos, {}, {}, false);
-      return;
-    }
-    default:
-      Log::LogErr(fmt::format("搅拌不支持的食材类型 {}: {}", record.FoodType, record.StepName));
+  if (record.FoodType == static_cast<int32_t>(FoodType::Relish)) {
+    PlayRelishRun();
+    return;
   }
+  // A record nothing plays is logged and passed over rather than stall the bowl.
+  if (!PlayIngredients(record, [this] { Next(); })) Next();
+}
+
+// The bowl takes every ingredient item; what lands in it becomes its food,
+// flour and dressing coat the pieces.
+void ManualStirViewComponent::FillIngredientStage() {
+  StepPlayStage& stage = ingredientStage();
+  stage.parent = trans_Green;
+  stage.targetTag = kBowlTag;
+  stage.start = LocalOf(trans_RelishInitPos);
+  stage.target = relishTargetPos;
+  stage.stay = LocalOf(trans_RelishTweenStay);
+  stage.fingerTarget = trans_Bowl ? trans_Bowl->position() : Vec3{};
+  stage.plateFood = dropPlateFoodItem;
+  stage.plateTarget = plateTargetPos;
+  stage.relishTray = RelishTray::Three;
+  stage.relishTarget = relishTargetPos;
+  stage.relishStart = trans_RelishInitPos;
+  stage.relishStay = trans_RelishTweenStay;
+  stage.eggParent = trans_Animation_ItemPos;
+  stage.onPourStart = [this](const StepData& s) { OnRelishEffectStart(s); };
+  stage.onPourEnd = [this](const StepData& s) { OnRelishEffectFinsh(s); };
+  stage.onLanded = [this](const StepData& s, Vec3 at) { ChangeBowlSpriteByFoodItem(s, at); };
 }
 
 void ManualStirViewComponent::PlayRelishRun() {
   relishStpDataList.clear();
   for (size_t i = static_cast<size_t>(stepIndex); i < StirStepDataList.size(); ++i)
     if (StirStepDataList[i].FoodType == 2) relishStpDataList.push_back(StirStepDataList[i]);
-  three_RelishDishItem = TakeItem<Three_RelishDishItem>(UIItemType::Three_RelishDish);
-  if (!three_RelishDishItem) return;
-  three_RelishDishItem->Event_ShowEffect = Guard([this](const StepData& s) { OnRelishEffectStart(s); });
-  three_RelishDishItem->Event_EffectFinsh = Guard([this](const StepData& s) { OnRelishEffectFinsh(s); });
-  three_RelishDishItem->Event_Finsh = Guard([this] { OnRelishDone(); });
   if (strilProgess) strilProgess->gameObject()->SetActive(false);
-  try {
-    three_RelishDishItem->SetData(relishStpDataList, relishTargetPos, trans_Bowl->position(), kBowlTag,
-                                  trans_RelishTweenStay, trans_RelishInitPos, trans_Green);
-  } catch (const std::exception& e) {
-    Log::LogErr(e.what());
-  }
+  if (!PlayIngredients(relishStpDataList, [this] { OnRelishDone(); })) OnRelishDone();
 }
 
 void ManualStirViewComponent::OnRelishDone() {
-  three_RelishDishItem = nullptr;
   if (strilProgess) strilProgess->gameObject()->SetActive(true);
   // The poured records leave the list: stepIndex now names the first record after them.
   auto poured = [this](const StepData& s) {
@@ -290,14 +244,6 @@ void ManualStirViewComponent::OnClose() {
     dropStirTool->gameObject()->SetLocalPosition(pos_StirInit);
   }
   if (dropPlateFoodItem) dropPlateFoodItem->OnClose();
-  if (three_RelishDishItem) three_RelishDishItem->OnClose();
-  three_RelishDishItem = nullptr;
-  if (foodType_Three && ItemPool::IsLent(foodType_Three->gameObject())) foodType_Three->OnClose();
-  if (foodType_Four && ItemPool::IsLent(foodType_Four->gameObject())) foodType_Four->OnClose();
-  foodType_Three = nullptr;
-  foodType_Four = nullptr;
-  if (auto alive = egg.lock()) GameObject::Destroy(alive.get());
-  egg.reset();
   if (bowl) bowl->OnClose();
 }
 

@@ -21,11 +21,8 @@ namespace lp {
 class Button;
 class DropPlateFoodItem;
 class DropStirTool;
-class FoodType_Four;
-class FoodType_Three;
 class Image;
 class Slider;
-class Three_RelishDishItem;
 
 class ManualStirViewComponent : public StepViewBase {
  public:
@@ -53,10 +50,6 @@ class ManualStirViewComponent : public StepViewBase {
 
   DropStirTool* dropStirTool = nullptr;            // "StirTool_Img"
   DropPlateFoodItem* dropPlateFoodItem = nullptr;  // "Plate_Img/PlateFood_Img"
-  Three_RelishDishItem* three_RelishDishItem = nullptr;
-  FoodType_Three* foodType_Three = nullptr;
-  FoodType_Four* foodType_Four = nullptr;
-  std::weak_ptr<GameObject> egg;
   std::vector<StepData> StirStepDataList;
   std::vector<StepData> relishStpDataList;
   bool hasEnd = false;
@@ -90,6 +83,7 @@ class ManualStirViewComponent : public StepViewBase {
   void OnStepViewData(const StepViewArgs& args) override;
 
  private:
+  void FillIngredientStage();
   void StartStirring();
   void PlayRelishRun();
   void OnRelishDone();

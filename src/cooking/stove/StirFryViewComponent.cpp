@@ -2,21 +2,15 @@
 
 #include <fmt/format.h>
 
-#include "cooking/toolkit/Animation_Egg.h"
 #include "cooking/toolkit/DropPlateFoodItem.h"
-#include "cooking/toolkit/Five_RelishDishItem.h"
-#include "cooking/toolkit/FoodType_Four.h"
-#include "cooking/toolkit/FoodType_Seven.h"
-#include "cooking/toolkit/FoodType_Three.h"
 #include "cooking/toolkit/ShovelComponent.h"
+#include "cooking/toolkit/LentItems.h"
 #include "cooking/toolkit/ToolkitEvents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "shell/EffectComponent.h"
 #include "shell/GameConst.h"
-#include "shell/ItemPool.h"
-#include "shell/LoadObjectHelper.h"
 #include "shell/Log.h"
 #include "shell/SoundComponent.h"
 #include "shell/SoundSystem.h"
@@ -30,14 +24,6 @@ constexpr float kOilEffectSize = 2, kOilEffectLife = 2;
 constexpr float kPourEffectLife = 1.5f;
 constexpr float kStarLife = 2.0f;
 constexpr int kBarStep = 5;
-
-template <typename T>
-T* TakeItem(const std::string& path) {
-  GameObject* o = ItemPool::GetNewItem(path);
-  return o ? o->GetComponent<T>() : nullptr;
-}
-
-Vec3 LocalOf(GameObject* o) { return o ? o->localPosition() : Vec3{}; }
 
 }  // namespace
 
@@ -94,6 +80,7 @@ void StirFryViewComponent::SetData(const std::vector<StepData>& stepDatas, const
   for (const StepData& s : stepDatas) stepDataDic[s.Opportunity].push_back(s);
   if (shovelComponent && wok)
     shovelComponent->SetData(wok->gameObject()->position(), wok->pos_ShovelTarget, kWokTag);
+  FillIngredientStage();
   EnterAfter(kEnterDelay, [this] { OnEnter(); });
 }
 
@@ -143,17 +130,11 @@ void StirFryViewComponent::JustStepData() {
   if (!StepRunning()) return;
   if (!relishDataList.empty()) {
     if (shovelComponent) shovelComponent->SetLevel(true);
-    five_RelishDishItem = TakeItem<Five_RelishDishItem>(UIItemType::Five_RelishDish);
-    if (!five_RelishDishItem) return;
-    five_RelishDishItem->Event_EffectStart = Guard([this](const StepData& s) { OnRelishEffectStart(s); });
-    five_RelishDishItem->Event_EffectFinsh = Guard([this](const StepData& s) { OnRelishEffectEnd(s); });
-    five_RelishDishItem->Event_StepFinsh = Guard([this] {
-      five_RelishDishItem = nullptr;
+    auto groupDone = [this] {
       relishDataList.clear();
       GroupEnd();
-    });
-    five_RelishDishItem->SetData(relishDataList, LocalOf(trans_RelishDishTargetPos), wok->gameObject()->position(),
-                                 kWokTag, trans_RelishStay, trans_FiveRelishDishInitPos, trans_Green);
+    };
+    if (!PlayIngredients(relishDataList, groupDone)) groupDone();
     return;
   }
   if (foodItemDataList.empty()) return;
@@ -162,7 +143,9 @@ void StirFryViewComponent::JustStepData() {
     return;
   }
   if (shovelComponent) shovelComponent->SetLevel(true);
-  PlayFoodRecord(foodItemDataList[static_cast<size_t>(stepIndex)]);
+  // A record nothing plays is logged and passed over rather than stall the wok.
+  if (!PlayIngredients(foodItemDataList[static_cast<size_t>(stepIndex)], [this] { NextFoodRecord(); }))
+    NextFoodRecord();
 }
 
 void StirFryViewComponent::GroupEnd() {
@@ -173,69 +156,31 @@ void StirFryViewComponent::GroupEnd() {
   progessPause = false;
 }
 
-void StirFryViewComponent::PlayFoodRecord(const StepData& record) {
-  const Vec3 wokAt = wok->gameObject()->position();
-  auto next = Guard([this] {
-    ++stepIndex;
-    JustStepData();
-  });
-  switch (record.FoodType) {
-    case 1:
-      dropPlateFoodItem->SetData(
-          record, LocalOf(trans_PlateTargetPos), kWokTag, Guard([this] { JustStepData(); }),
-          Guard([this](const StepData& s, Vec3 at) { ChangePotFoodImg(s, at); }), true, false);
-      dropPlateFoodItem->OnPlateEnterTween(wokAt, Guard([this] { ++stepIndex; }));
-      return;
-    case 3:
-      foodType_Three = TakeItem<FoodType_Three>(UIItemType::FoodType_Three);
-      if (!foodType_Three) return;
-      foodType_Three->Event_EffectStart = Guard([this](const StepData& s) { OnRelishEffectStart(s); });
-      foodType_Three->Event_EffectEnd = Guard([this](const StepData& s) { OnRelishEffectEnd(s); });
-      foodType_Three->Event_Level = Guard([this, next](const StepData&) {
-        foodType_Three = nullptr;
-        next();
-      });
-      foodType_Three->SetData(record, trans_Green, kWokTag, LocalOf(trans_PlateInitPos), LocalOf(trans_PlateTargetPos),
-                              LocalOf(trans_RelishStay), wokAt);
-      return;
-    case 4:
-      foodType_Four = TakeItem<FoodType_Four>(UIItemType::FoodType_Four);
-      if (!foodType_Four) return;
-      foodType_Four->Event_OnCollision = Guard([this, next](const StepData& s, Vec3 at) {
-        foodType_Four = nullptr;
-        ChangePotFoodImg(s, at);
-        next();
-      });
-      foodType_Four->SetData(record, trans_Green, kWokTag, LocalOf(trans_PlateInitPos), LocalOf(trans_PlateTargetPos),
-                             wokAt);
-      return;
-    case 5: {
-      Log::LogErr("打鸡蛋...");
-      GameObject* o = LoadObjectHelper::LoadUIItemByType(UIItemType::Animation_Egg, {}, nullptr, true);
-      auto* item = o ? o->GetComponent<Animation_Egg>() : nullptr;
-      if (!item) return;
-      egg = o->weak();
-      item->Event_AnimationComplete = Guard([this, next](const StepData& s, Vec3 at) {
-        ChangePotFoodImg(s, at);
-        next();
-      });
-      item->SetData(record, trans_Animation_ItemPos, {}, {}, false);
-      return;
-    }
-    case 7:
-      foodType_Seven = TakeItem<FoodType_Seven>(UIItemType::FoodType_Seven);
-      if (!foodType_Seven) return;
-      foodType_Seven->Event_EffectFinsh = Guard([this](const StepData& s) { OnRelishEffectEnd(s); });
-      foodType_Seven->Event_Level = Guard([this, next] {
-        foodType_Seven = nullptr;
-        next();
-      });
-      foodType_Seven->SetData(record, trans_Green, kWokTag, LocalOf(trans_PlateInitPos), LocalOf(trans_PlateTargetPos),
-                              LocalOf(trans_RelishStay), wokAt);
-      return;
-    default:
-      Log::LogErr(fmt::format("炒菜不支持的食材类型 {}: {}", record.FoodType, record.StepName));
-  }
+// The wok takes every ingredient item: pours and the relish tray splash and
+// colour the oil, food that lands becomes loose pieces.
+void StirFryViewComponent::FillIngredientStage() {
+  StepPlayStage& stage = ingredientStage();
+  stage.parent = trans_Green;
+  stage.targetTag = kWokTag;
+  stage.start = LocalOf(trans_PlateInitPos);
+  stage.target = LocalOf(trans_PlateTargetPos);
+  stage.stay = LocalOf(trans_RelishStay);
+  stage.fingerTarget = wok ? wok->gameObject()->position() : Vec3{};
+  stage.plateFood = dropPlateFoodItem;
+  stage.plateTarget = LocalOf(trans_PlateTargetPos);
+  stage.relishTray = RelishTray::Five;
+  stage.relishTarget = LocalOf(trans_RelishDishTargetPos);
+  stage.relishStart = trans_FiveRelishDishInitPos;
+  stage.relishStay = trans_RelishStay;
+  stage.eggParent = trans_Animation_ItemPos;
+  stage.onPourStart = [this](const StepData& s) { OnRelishEffectStart(s); };
+  stage.onPourEnd = [this](const StepData& s) { OnRelishEffectEnd(s); };
+  stage.onLanded = [this](const StepData& s, Vec3 at) { ChangePotFoodImg(s, at); };
+}
+
+void StirFryViewComponent::NextFoodRecord() {
+  ++stepIndex;
+  JustStepData();
 }
 
 void StirFryViewComponent::OnRelishEffectStart(const StepData& stepData) {
@@ -336,18 +281,8 @@ void StirFryViewComponent::OnClose() {
   timer = shovelTimer = 0;
   stepIndex = 0;
   if (slider_Progess) slider_Progess->SetValueWithoutNotify(0);
-  if (foodType_Three && ItemPool::IsLent(foodType_Three->gameObject())) foodType_Three->OnClose();
-  if (foodType_Four && ItemPool::IsLent(foodType_Four->gameObject())) foodType_Four->OnClose();
-  if (foodType_Seven && ItemPool::IsLent(foodType_Seven->gameObject())) foodType_Seven->OnClose();
-  foodType_Three = nullptr;
-  foodType_Four = nullptr;
-  foodType_Seven = nullptr;
-  if (auto alive = egg.lock()) GameObject::Destroy(alive.get());
-  egg.reset();
   if (dropPlateFoodItem) dropPlateFoodItem->OnClose();
   if (shovelComponent) shovelComponent->OnClose();
-  if (five_RelishDishItem) five_RelishDishItem->OnClose();
-  five_RelishDishItem = nullptr;
   if (wok) wok->OnClose();
 }
 

@@ -21,13 +21,8 @@
 
 namespace lp {
 
-class Animation_Egg;
 class Button;
 class DropPlateFoodItem;
-class Five_RelishDishItem;
-class FoodType_Four;
-class FoodType_Seven;
-class FoodType_Three;
 class GameObject;
 class ShovelComponent;
 class Slider;
@@ -65,11 +60,6 @@ class StirFryViewComponent : public StepViewBase {
   bool hasEndData = false;
   StepEndData currentStepEndData;
 
-  FoodType_Three* foodType_Three = nullptr;
-  FoodType_Four* foodType_Four = nullptr;
-  std::weak_ptr<GameObject> egg;
-  FoodType_Seven* foodType_Seven = nullptr;
-  Five_RelishDishItem* five_RelishDishItem = nullptr;
   DropPlateFoodItem* dropPlateFoodItem = nullptr;  // "Plate_Img/FoodItem"
   ShovelComponent* shovelComponent = nullptr;      // "Pot_Img/Shovel"
 
@@ -98,7 +88,8 @@ class StirFryViewComponent : public StepViewBase {
 
  private:
   void GroupEnd();
-  void PlayFoodRecord(const StepData& record);
+  void FillIngredientStage();
+  void NextFoodRecord();
   void AddProgress();
   void ShowFinishedLook();
   bool finishing_ = false;

@@ -1,13 +1,16 @@
 #include "cooking/toolkit/Animation_Egg.h"
 
 #include "cooking/toolkit/FingerComponent.h"
+#include "cooking/toolkit/StepRecordPlayer.h"
 #include "cooking/toolkit/ToolkitEvents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/Button.h"
+#include "shell/LoadObjectHelper.h"
 #include "shell/Log.h"
 #include "shell/SoundSystem.h"
+#include "shell/UIType.h"
 
 namespace lp {
 
@@ -80,6 +83,30 @@ void Animation_Egg::OnClose() {
   if (fingerComponent) fingerComponent->OnClose();
   fingerComponent = nullptr;
   GameObject::Destroy(gameObject());
+}
+
+// A new egg at the stage's egg place; when it has opened over the vessel,
+// onLanded and `done`.
+void Animation_Egg::RegisterPlayer() {
+  StepRecordPlayer::Register(FoodType::Egg, [](const std::vector<StepData>& records, const StepPlayStage& stage,
+                                               StepRecordPlayer::Done done) -> StepRecordPlayer::Closer {
+    GameObject* o = LoadObjectHelper::LoadUIItemByType(UIItemType::Animation_Egg, {}, nullptr, true);
+    auto* item = o ? o->GetComponent<Animation_Egg>() : nullptr;
+    if (!item) {
+      Log::LogErr("鸡蛋加载失败: " + records.front().StepName);
+      done();
+      return nullptr;
+    }
+    item->Event_AnimationComplete = [landed = stage.onLanded, done](const StepData& s, Vec3 at) {
+      if (landed) landed(s, at);
+      done();
+    };
+    item->SetData(records.front(), stage.eggParent, {}, {}, false);
+    stage.Offer(o);
+    return [egg = o->weak()] {
+      if (auto alive = egg.lock()) GameObject::Destroy(alive.get());
+    };
+  });
 }
 
 }  // namespace lp

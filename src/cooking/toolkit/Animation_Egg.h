@@ -36,6 +36,8 @@ class Animation_Egg : public Component {
   void SetData(const StepData& data, GameObject* parent, Vec3 localInitPos, Vec3 localTargetPos,
                bool showEnterTween);
   void OnClose();
+  // Plugs this item into StepRecordPlayer for its FoodType (once at start-up).
+  static void RegisterPlayer();
   // One tap on the egg (its button calls this).
   void OnEggClick();
 

@@ -19,7 +19,7 @@ void DropBabecueBrush::InitItemInfo() {
 
 void DropBabecueBrush::SetData(const StepData& step, const std::string& targettag, float limittimer) {
   EnsureInit();
-  ++round_;
+  NewRound();
   stepData = step;
   targetTag = targettag;
   limitTimer = limittimer;
@@ -48,14 +48,11 @@ void DropBabecueBrush::OnParentMoveTween(bool isEnter, Vec3 pos, Vec3 fingerTarg
 }
 
 void DropBabecueBrush::ShowFinger() {
-  if (!fingerComponent) fingerComponent = FingerComponent::TakeFromPool();
-  if (fingerComponent)
-    fingerComponent->ShowDropTips(gameObject()->parent(), gameObject()->position(), pos_FingerTarget, kFingerDelay);
+  FingerComponent::ShowDropHint(fingerComponent, gameObject()->parent(), gameObject()->position(), pos_FingerTarget,
+                                kFingerDelay);
 }
 
-void DropBabecueBrush::HideFinger() {
-  if (fingerComponent) fingerComponent->HidleTips();
-}
+void DropBabecueBrush::HideFinger() { FingerComponent::HideHint(fingerComponent); }
 
 void DropBabecueBrush::OnBeginDrag(PointerEvent& eventData) {
   EnsureInit();
@@ -71,9 +68,9 @@ void DropBabecueBrush::OnDrag(PointerEvent& eventData) {
   EnsureInit();
   if (!canDrop) return;
   DropItemBase::OnDrag(eventData);
-  GameObject* hit = ElementUnderPointer(eventData);
+  GameObject* hit = TargetUnderPointer(eventData, targetTag);
   bool moved = eventData.delta.x != 0 || eventData.delta.y != 0;
-  if (!hit || !hit->CompareTag(targetTag) || !moved) return;
+  if (!hit || !moved) return;
   if (isPlayerSound) {
     isPlayerSound = false;
     RelishSound::Play(kBrushSound);
@@ -109,21 +106,17 @@ void DropBabecueBrush::OnEndDrag(PointerEvent& eventData) {
 
 void DropBabecueBrush::OnSelfReturnTween(Action complete) {
   EnsureInit();
-  DOLocalMove(gameObject(), self_InitPos, kReturnSeconds)
-      ->OnComplete([this, round = round_, done = std::move(complete)] {
-        if (round != round_) return;
-        if (!completeIsInvoke) ShowFinger();  // a finished brush is on its way out
-        DOScale(gameObject(), 1.0f, kDragScaleSeconds);
-        Raise(done);
-      });
+  ReturnHome(gameObject(), self_InitPos, kReturnSeconds, [this, done = std::move(complete)] {
+    if (!completeIsInvoke) ShowFinger();  // a finished brush is on its way out
+    Raise(done);
+  });
 }
 
 void DropBabecueBrush::OnClose() {
   EnsureInit();
-  ++round_;
+  NewRound();
   if (auto* tweens = TweenManager::Current()) tweens->Kill(gameObject());
-  if (fingerComponent) fingerComponent->OnClose();
-  fingerComponent = nullptr;
+  FingerComponent::Release(fingerComponent);
   RelishSound::Stop();
   timer = 0;
   completeIsInvoke = false;

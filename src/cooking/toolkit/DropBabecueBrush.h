@@ -58,7 +58,6 @@ class DropBabecueBrush : public DropItemBase {
   void ShowFinger();
   void HideFinger();
   void Complete();
-  int round_ = 0;
 };
 
 }  // namespace lp

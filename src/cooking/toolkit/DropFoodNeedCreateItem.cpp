@@ -25,6 +25,7 @@ void DropFoodNeedCreateItem::InitItemInfo() { img_Self = gameObject()->GetCompon
 
 void DropFoodNeedCreateItem::SetData(const StepData& stepData, const std::string& targettag, bool playSound) {
   EnsureInit();
+  NewRound();
   GameObject* self = gameObject();
   GameObject* parent = SourceParent(self);
   CurrentStepData = stepData;
@@ -89,13 +90,11 @@ void DropFoodNeedCreateItem::OnMoveTween(bool isEnter, Vec3 movetargetPos, Vec3 
 void DropFoodNeedCreateItem::ShowFingerTips(bool show) {
   EnsureInit();
   if (!show) {
-    if (fingerComponent) fingerComponent->HidleTips();
+    FingerComponent::HideHint(fingerComponent);
     return;
   }
-  if (!fingerComponent) fingerComponent = FingerComponent::TakeFromPool();
-  if (fingerComponent)
-    fingerComponent->ShowDropTips(SourceParent(gameObject()), gameObject()->position(), pos_FingerTarget,
-                                  kFingerDelay);
+  FingerComponent::ShowDropHint(fingerComponent, SourceParent(gameObject()), gameObject()->position(),
+                                pos_FingerTarget, kFingerDelay);
 }
 
 void DropFoodNeedCreateItem::OnClose() {
@@ -107,8 +106,8 @@ void DropFoodNeedCreateItem::OnClose() {
   obj_Child = nullptr;
   img_Child = nullptr;
   rect = gameObject();
-  if (fingerComponent) fingerComponent->OnClose();
-  fingerComponent = nullptr;
+  NewRound();
+  FingerComponent::Release(fingerComponent);
   Candrop = false;
   showFinger = false;
 }
@@ -120,7 +119,7 @@ void DropFoodNeedCreateItem::OnBeginDrag(PointerEvent& eventData) {
   obj_Child->SetActive(true);
   obj_Child->SetAsLastSibling();
   if (isPlaySound) SoundSystem::PlaySound(kPickUpSound);
-  if (showFinger && fingerComponent) fingerComponent->HidleTips();
+  if (showFinger) FingerComponent::HideHint(fingerComponent);
   Raise(Event_OnDropStart, CurrentStepData);
 }
 
@@ -139,20 +138,18 @@ void DropFoodNeedCreateItem::OnEndDrag(PointerEvent& eventData) {
   copy->SetSiblingIndex(childInitLayerIndex);
   copy->SetActive(false);
   Vec3 home = gameObject()->localPosition();
-  GameObject* hit = ElementUnderPointer(eventData);
-  if (hit && hit->CompareTag(tag_Target)) {
+  if (TargetUnderPointer(eventData, tag_Target)) {
     // The drag's growth may still be running: it must not undo the rest scale.
     if (auto* tweens = TweenManager::Current()) tweens->Kill(copy);
     copy->SetLocalPosition(home);
     copy->SetLocalScale(Vec3::One());
-    if (showFinger && fingerComponent) fingerComponent->HidleTips();
+    if (showFinger) FingerComponent::HideHint(fingerComponent);
     Raise(Event_OnCollision, CurrentStepData, DropEndPos);
     return;
   }
   Raise(Event_OnDropEnd);
-  DOLocalMove(copy, home, kReturnSeconds)->OnComplete([this, copy] {
+  ReturnHome(copy, home, kReturnSeconds, [this] {
     if (showFinger) ShowFingerTips(true);
-    DOScale(copy, 1.0f, kDragScaleSeconds);
   });
 }
 

@@ -35,6 +35,19 @@ GameObject* DropItemBase::ElementUnderPointer(const PointerEvent& eventData) {
   return events ? events->ObjectUnder(eventData.position) : eventData.current;
 }
 
+GameObject* DropItemBase::TargetUnderPointer(const PointerEvent& eventData, const std::string& tag) {
+  GameObject* hit = ElementUnderPointer(eventData);
+  return hit && hit->CompareTag(tag) ? hit : nullptr;
+}
+
+void DropItemBase::ReturnHome(GameObject* what, Vec3 home, float seconds, std::function<void()> atHome) {
+  DOLocalMove(what, home, seconds)->OnComplete([this, what, round = round_, done = std::move(atHome)] {
+    if (round != round_) return;
+    DOScale(what, 1.0f, kDragScaleSeconds);
+    if (done) done();
+  });
+}
+
 void DropItemBase::OnBeginDrag(PointerEvent& eventData) {
   EnsureInit();
   if (!InShow()) return;

@@ -11,6 +11,9 @@
 // Derived kinds override InitItemInfo and the three drag operations and call
 // the base versions first. InitItemInfo runs once, the first time the item is
 // used (prefab objects get their parent only after their components are made).
+#include <functional>
+#include <string>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -47,6 +50,15 @@ class DropItemBase : public Component {
   bool PointerToWorld(const PointerEvent& eventData, Vec3& world) const;
   // The topmost hit-accepting element under the pointer of the event, or nullptr.
   static GameObject* ElementUnderPointer(const PointerEvent& eventData);
+  // That element when it carries `tag`, else nullptr: the drop (or the frame) is over the target.
+  static GameObject* TargetUnderPointer(const PointerEvent& eventData, const std::string& tag);
+  // A drop that missed: `what` slides back to its local `home` in `seconds`,
+  // grows back to its rest scale and `atHome` runs, unless the item has
+  // started a new round (NewRound) meanwhile.
+  void ReturnHome(GameObject* what, Vec3 home, float seconds, std::function<void()> atHome);
+  // A new use or a close: callbacks of the tweens of earlier rounds do nothing.
+  void NewRound() { ++round_; }
+  int round_ = 0;
 
  private:
   bool inited_ = false;

@@ -67,12 +67,11 @@ void DropStirTool::StartDrop(float droplimittimer, const std::string& targettag,
 
 void DropStirTool::ShowFingerTips(bool show) {
   if (!show) {
-    if (fingerComponent) fingerComponent->HidleTips();
+    FingerComponent::HideHint(fingerComponent);
     return;
   }
-  if (!fingerComponent) fingerComponent = FingerComponent::TakeFromPool();
-  if (fingerComponent)
-    fingerComponent->ShowDropTips(gameObject()->parent(), gameObject()->position(), pos_FingerTarget, kFingerDelay);
+  FingerComponent::ShowDropHint(fingerComponent, gameObject()->parent(), gameObject()->position(), pos_FingerTarget,
+                                kFingerDelay);
 }
 
 void DropStirTool::OnBeginDrag(PointerEvent& eventData) {
@@ -88,8 +87,7 @@ void DropStirTool::OnDrag(PointerEvent& eventData) {
   EnsureInit();
   if (!CanDrop) return;
   DropItemBase::OnDrag(eventData);
-  GameObject* hit = ElementUnderPointer(eventData);
-  if (!hit || !hit->CompareTag(targetTag) || StirFinsh) {
+  if (!TargetUnderPointer(eventData, targetTag) || StirFinsh) {
     SetOrder(kOrderOverRim);
     return;
   }
@@ -124,9 +122,7 @@ void DropStirTool::OnEndDrag(PointerEvent& eventData) {
 
 void DropStirTool::Return(Action complete) {
   EnsureInit();
-  DOLocalMove(gameObject(), AtOwnDepth(pos_Init), kReturnSeconds)->OnComplete([this, round = round_, done = std::move(complete)] {
-    if (round != round_) return;
-    DOScale(gameObject(), 1.0f, kDragScaleSeconds);
+  ReturnHome(gameObject(), AtOwnDepth(pos_Init), kReturnSeconds, [this, done = std::move(complete)] {
     if (!StirFinsh) ShowFingerTips(true);
     Raise(done);
   });
@@ -147,7 +143,7 @@ void DropStirTool::OnLevelTween(Vec3 targetPos, Action complete) {
 
 void DropStirTool::OnClose() {
   EnsureInit();
-  ++round_;
+  NewRound();
   timer = 0;
   CanDrop = false;
   if (tween_Tips) tween_Tips->Kill();
@@ -156,11 +152,7 @@ void DropStirTool::OnClose() {
   gameObject()->SetLocalScale(Vec3::One());
   SetOrder(kOrderOverRim);
   SetCollider(false);
-  if (fingerComponent) {
-    fingerComponent->HidleTips();
-    fingerComponent->OnClose();
-  }
-  fingerComponent = nullptr;
+  FingerComponent::Release(fingerComponent);
 }
 
 }  // namespace lp

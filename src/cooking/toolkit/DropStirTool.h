@@ -63,7 +63,6 @@ class DropStirTool : public DropItemBase {
   void SetOrder(int order);
   Vec3 AtOwnDepth(Vec3 local) const;
   void SetCollider(bool on);
-  int round_ = 0;
 };
 
 }  // namespace lp

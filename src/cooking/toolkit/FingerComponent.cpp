@@ -20,6 +20,23 @@ FingerComponent* FingerComponent::TakeFromPool() {
   return finger ? finger : object->AddComponent<FingerComponent>();
 }
 
+void FingerComponent::ShowDropHint(FingerComponent*& finger, GameObject* parent, Vec3 from, Vec3 to, float delay) {
+  if (!finger) finger = TakeFromPool();
+  if (finger) finger->ShowDropTips(parent, from, to, delay);
+}
+
+void FingerComponent::HideHint(FingerComponent* finger) {
+  if (finger) finger->HidleTips();
+}
+
+void FingerComponent::Release(FingerComponent*& finger) {
+  if (finger) {
+    finger->HidleTips();
+    finger->OnClose();
+  }
+  finger = nullptr;
+}
+
 bool FingerComponent::IsVisible() const {
   return gameObject()->activeInHierarchy() && !pending_ && handColor_.a > 0;
 }

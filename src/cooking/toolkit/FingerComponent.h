@@ -45,6 +45,13 @@ class FingerComponent : public Component {
 
   // Takes a finger from the pool (adding the component when the prefab lacks it).
   static FingerComponent* TakeFromPool();
+  // The drag hint of an item that keeps its finger in `finger`: taken from the
+  // pool the first time, then shown from `from` to `to` after `delay` seconds.
+  static void ShowDropHint(FingerComponent*& finger, GameObject* parent, Vec3 from, Vec3 to, float delay);
+  // Hides the hint (the finger stays with the item).
+  static void HideHint(FingerComponent* finger);
+  // The item is put away: its finger goes back to the pool.
+  static void Release(FingerComponent*& finger);
 
   void Awake() override;
   void Update(float dt) override;

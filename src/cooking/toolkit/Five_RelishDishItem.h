@@ -9,25 +9,20 @@ namespace lp {
 
 class Five_RelishDishItem : public RelishDishHolder {
  public:
-  Five_RelishDishItem() : RelishDishHolder(kDishCount) {}
-
   static constexpr int kDishCount = 5;
   static constexpr float kMoveSeconds = 0.8f;
 
+  Five_RelishDishItem() : RelishDishHolder(kDishCount, kMoveSeconds, false) {}
+
   std::vector<DropRelishDishItem*>& relistItems = dishes_;
   std::vector<StepData>& currentStepDatas = records_;
-  int finshCount = 0;
+  int& finshCount = used_;
   Vec3& pos_InitPos = posInit_;
-  StepAction Event_EffectStart;
-  Action Event_StepFinsh;
-
-  void SetData(const std::vector<StepData>& stepdatas, Vec3 targetpos, Vec3 fingertargetPos,
-               const std::string& targettag, GameObject* tweenstaytrans, GameObject* initTransfrom,
-               GameObject* parent);
+  StepAction& Event_EffectStart = effectStart_;
+  Action& Event_StepFinsh = finished_;
 
  protected:
   void OnItemLevel() override;
-  StepAction EffectStartEvent() const override { return Event_EffectStart; }
 };
 
 }  // namespace lp

@@ -1,11 +1,13 @@
 #include "cooking/toolkit/FoodType_Four.h"
 
 #include "cooking/toolkit/DropFoodNeedCreateItem.h"
+#include "cooking/toolkit/StepRecordPlayer.h"
 #include "cooking/toolkit/ToolkitEvents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "shell/ItemPool.h"
 #include "shell/Log.h"
+#include "shell/UIType.h"
 
 namespace lp {
 
@@ -49,6 +51,26 @@ void FoodType_Four::OnClose() {
   if (auto* tweens = TweenManager::Current()) tweens->Kill(gameObject());
   if (dropFoodNeedCreateItem) dropFoodNeedCreateItem->OnClose();
   ItemPool::InputPool(gameObject());
+}
+
+// One portion pulled onto the target: onLanded, then `done`.
+void FoodType_Four::RegisterPlayer() {
+  StepRecordPlayer::Register(FoodType::Four, [](const std::vector<StepData>& records, const StepPlayStage& stage,
+                                                StepRecordPlayer::Done done) -> StepRecordPlayer::Closer {
+    auto* tray = TakePooled<FoodType_Four>(UIItemType::FoodType_Four);
+    if (!tray) {
+      done();
+      return nullptr;
+    }
+    tray->Event_DropStart = nullptr;
+    tray->Event_DropEnd = nullptr;
+    tray->Event_OnCollision = [landed = stage.onLanded, done](const StepData& s, Vec3 at) {
+      if (landed) landed(s, at);
+      done();
+    };
+    tray->SetData(records.front(), stage.parent, stage.targetTag, stage.start, stage.target, stage.fingerTarget);
+    return StepRecordPlayer::OfferPooled(stage, tray);
+  });
 }
 
 }  // namespace lp

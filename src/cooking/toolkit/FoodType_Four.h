@@ -26,6 +26,8 @@ class FoodType_Four : public Component {
   void SetData(const StepData& stepData, GameObject* parent, const std::string& targetTag, Vec3 initPos,
                Vec3 targetPos, Vec3 fingerTargetPos);
   void OnClose();
+  // Plugs this item into StepRecordPlayer for its FoodType (once at start-up).
+  static void RegisterPlayer();
 
   void Awake() override;
 

@@ -2,6 +2,7 @@
 
 #include "cooking/toolkit/FingerComponent.h"
 #include "cooking/toolkit/RelishSupport.h"
+#include "cooking/toolkit/StepRecordPlayer.h"
 #include "cooking/toolkit/ToolkitEvents.h"
 #include "cooking/toolkit/ToolkitSprites.h"
 #include "engine/scene/GameObject.h"
@@ -12,6 +13,7 @@
 #include "shell/GameConst.h"
 #include "shell/ItemPool.h"
 #include "shell/SoundSystem.h"
+#include "shell/UIType.h"
 
 namespace lp {
 
@@ -27,7 +29,7 @@ void FoodType_Seven::InitItemInfo() {
 void FoodType_Seven::SetData(const StepData& stepData, GameObject* parent, const std::string& targetTag,
                              Vec3 initPos, Vec3 targetPos, Vec3 tweenStayPos, Vec3 fingerTargetPos) {
   EnsureInit();
-  ++round_;
+  NewRound();
   canDrop = false;
   pouring_ = false;
   currentStepData = stepData;
@@ -58,9 +60,8 @@ void FoodType_Seven::SetData(const StepData& stepData, GameObject* parent, const
 }
 
 void FoodType_Seven::ShowFinger() {
-  if (!fingerComponent) fingerComponent = FingerComponent::TakeFromPool();
-  if (fingerComponent)
-    fingerComponent->ShowDropTips(gameObject(), gameObject()->position(), pos_FingerTarget, kFingerDelay);
+  FingerComponent::ShowDropHint(fingerComponent, gameObject(), gameObject()->position(), pos_FingerTarget,
+                                kFingerDelay);
 }
 
 void FoodType_Seven::OnBeginDrag(PointerEvent& eventData) {
@@ -69,7 +70,7 @@ void FoodType_Seven::OnBeginDrag(PointerEvent& eventData) {
   DropItemBase::OnBeginDrag(eventData);
   if (image_Self) image_Self->raycastTarget = false;
   SoundSystem::PlaySound(kPickUpSound);
-  if (fingerComponent) fingerComponent->HidleTips();
+  FingerComponent::HideHint(fingerComponent);
 }
 
 void FoodType_Seven::OnDrag(PointerEvent& eventData) {
@@ -82,8 +83,7 @@ void FoodType_Seven::OnEndDrag(PointerEvent& eventData) {
   EnsureInit();
   if (!canDrop || pouring_) return;
   DropItemBase::OnEndDrag(eventData);
-  GameObject* hit = ElementUnderPointer(eventData);
-  if (hit && hit->CompareTag(tag_Target)) {
+  if (TargetUnderPointer(eventData, tag_Target)) {
     // A pouring bowl takes no further drags (it would pour twice).
     pouring_ = true;
     gameObject()->SetLocalPosition(pos_TweenStay);
@@ -91,11 +91,7 @@ void FoodType_Seven::OnEndDrag(PointerEvent& eventData) {
       if (round == round_) Pour();
     });
   } else {
-    DOLocalMove(gameObject(), pos_Target, kReturnSeconds)->OnComplete([this, round = round_] {
-      if (round != round_) return;
-      ShowFinger();
-      DOScale(gameObject(), 1.0f, kDragScaleSeconds);
-    });
+    ReturnHome(gameObject(), pos_Target, kReturnSeconds, [this] { ShowFinger(); });
   }
   if (image_Self) image_Self->raycastTarget = true;
 }
@@ -139,7 +135,7 @@ void FoodType_Seven::Finish() {
 
 void FoodType_Seven::OnClose() {
   EnsureInit();
-  ++round_;
+  NewRound();
   canDrop = false;
   pouring_ = false;
   if (auto* tweens = TweenManager::Current()) tweens->Kill(gameObject());
@@ -151,12 +147,25 @@ void FoodType_Seven::OnClose() {
     effect_Reyou = nullptr;
   }
   gameObject()->SetLocalEulerAngles({0, 0, 0});
-  if (fingerComponent) {
-    fingerComponent->HidleTips();
-    fingerComponent->OnClose();
-  }
-  fingerComponent = nullptr;
+  FingerComponent::Release(fingerComponent);
   ItemPool::InputPool(gameObject());
+}
+
+// Poured into the target: onPourEnd when the bowl is empty, `done` once it is home.
+void FoodType_Seven::RegisterPlayer() {
+  StepRecordPlayer::Register(FoodType::Seven, [](const std::vector<StepData>& records, const StepPlayStage& stage,
+                                                 StepRecordPlayer::Done done) -> StepRecordPlayer::Closer {
+    auto* bowl = TakePooled<FoodType_Seven>(UIItemType::FoodType_Seven);
+    if (!bowl) {
+      done();
+      return nullptr;
+    }
+    bowl->Event_EffectFinsh = stage.onPourEnd;
+    bowl->Event_Level = done;
+    bowl->SetData(records.front(), stage.parent, stage.targetTag, stage.start, stage.target, stage.stay,
+                  stage.fingerTarget);
+    return StepRecordPlayer::OfferPooled(stage, bowl);
+  });
 }
 
 }  // namespace lp

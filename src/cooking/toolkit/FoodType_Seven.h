@@ -51,6 +51,8 @@ class FoodType_Seven : public DropItemBase {
   void SetData(const StepData& stepData, GameObject* parent, const std::string& targetTag, Vec3 initPos,
                Vec3 targetPos, Vec3 tweenStayPos, Vec3 fingerTargetPos);
   void OnClose();
+  // Plugs this item into StepRecordPlayer for its FoodType (once at start-up).
+  static void RegisterPlayer();
 
   void OnBeginDrag(PointerEvent& eventData) override;
   void OnDrag(PointerEvent& eventData) override;
@@ -63,7 +65,6 @@ class FoodType_Seven : public DropItemBase {
   void ShowFinger();
   void Pour();
   void Finish();
-  int round_ = 0;
   bool pouring_ = false;
 };
 

@@ -1,11 +1,13 @@
 #include "cooking/toolkit/FoodType_Six.h"
 
 #include "cooking/toolkit/DropBabecueBrush.h"
+#include "cooking/toolkit/StepRecordPlayer.h"
 #include "cooking/toolkit/ToolkitEvents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "shell/ItemPool.h"
 #include "shell/Log.h"
+#include "shell/UIType.h"
 
 namespace lp {
 
@@ -44,6 +46,26 @@ void FoodType_Six::OnClose() {
   if (auto* tweens = TweenManager::Current()) tweens->Kill(gameObject());
   if (dropBabecueBrush) dropBabecueBrush->OnClose();
   ItemPool::InputPool(gameObject());
+}
+
+// The brush works over the target for the stage's brushing time: onBrush for
+// each object it passes, `done` when the brushing is through.
+void FoodType_Six::RegisterPlayer() {
+  StepRecordPlayer::Register(FoodType::Six, [](const std::vector<StepData>& records, const StepPlayStage& stage,
+                                               StepRecordPlayer::Done done) -> StepRecordPlayer::Closer {
+    auto* pot = TakePooled<FoodType_Six>(UIItemType::FoodType_Six);
+    if (!pot) {
+      done();
+      return nullptr;
+    }
+    pot->Event_DropStart = nullptr;
+    pot->Event_DropEnd = nullptr;
+    pot->Event_OnBrush = stage.onBrush;
+    pot->Event_FinshComplete = [done](const StepData&) { done(); };
+    pot->SetData(records.front(), stage.parent, stage.targetTag, stage.start, stage.target, stage.fingerTarget,
+                 stage.brushSeconds);
+    return StepRecordPlayer::OfferPooled(stage, pot);
+  });
 }
 
 }  // namespace lp

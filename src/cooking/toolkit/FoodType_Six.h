@@ -27,6 +27,8 @@ class FoodType_Six : public Component {
   void SetData(const StepData& stepData, GameObject* parent, const std::string& tartaget, Vec3 initpos,
                Vec3 targetpos, Vec3 fingettargetpos, float timer);
   void OnClose();
+  // Plugs this item into StepRecordPlayer for its FoodType (once at start-up).
+  static void RegisterPlayer();
 
   void Awake() override;
 

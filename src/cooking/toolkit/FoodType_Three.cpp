@@ -2,6 +2,7 @@
 
 #include "cooking/toolkit/FingerComponent.h"
 #include "cooking/toolkit/RelishSupport.h"
+#include "cooking/toolkit/StepRecordPlayer.h"
 #include "cooking/toolkit/ToolkitEvents.h"
 #include "cooking/toolkit/ToolkitSprites.h"
 #include "engine/scene/GameObject.h"
@@ -12,6 +13,7 @@
 #include "shell/GameConst.h"
 #include "shell/ItemPool.h"
 #include "shell/SoundSystem.h"
+#include "shell/UIType.h"
 
 namespace lp {
 
@@ -25,7 +27,7 @@ void FoodType_Three::InitItemInfo() {
 void FoodType_Three::SetData(const lp::StepData& stepdata, GameObject* trans_Parent, const std::string& targetTag,
                              Vec3 initPos, Vec3 targetpos, Vec3 posTweenStayPos, Vec3 fingertargetpos) {
   EnsureInit();
-  ++round_;
+  NewRound();
   candrop = false;
   StepData = stepdata;
   tag_Target = targetTag;
@@ -50,9 +52,8 @@ void FoodType_Three::SetData(const lp::StepData& stepdata, GameObject* trans_Par
 }
 
 void FoodType_Three::ShowFinger() {
-  if (!fingerComponent) fingerComponent = FingerComponent::TakeFromPool();
-  if (fingerComponent)
-    fingerComponent->ShowDropTips(gameObject(), gameObject()->position(), pos_FingerTarget, kFingerDelay);
+  FingerComponent::ShowDropHint(fingerComponent, gameObject(), gameObject()->position(), pos_FingerTarget,
+                                kFingerDelay);
 }
 
 void FoodType_Three::OnBeginDrag(PointerEvent& eventData) {
@@ -60,7 +61,7 @@ void FoodType_Three::OnBeginDrag(PointerEvent& eventData) {
   if (!candrop) return;
   DropItemBase::OnBeginDrag(eventData);
   if (img_Self) img_Self->raycastTarget = false;
-  if (fingerComponent) fingerComponent->HidleTips();
+  FingerComponent::HideHint(fingerComponent);
   Raise(Event_OnDropStrat);
 }
 
@@ -68,17 +69,12 @@ void FoodType_Three::OnEndDrag(PointerEvent& eventData) {
   EnsureInit();
   if (!candrop) return;
   DropItemBase::OnEndDrag(eventData);
-  GameObject* hit = ElementUnderPointer(eventData);
-  if (hit && hit->CompareTag(tag_Target)) {
+  if (TargetUnderPointer(eventData, tag_Target)) {
     candrop = false;
-    if (fingerComponent) fingerComponent->HidleTips();
+    FingerComponent::HideHint(fingerComponent);
     Pour();
   } else {
-    DOLocalMove(gameObject(), pos_Target, kReturnSeconds)->OnComplete([this, round = round_] {
-      if (round != round_) return;
-      ShowFinger();
-      DOScale(gameObject(), 1.0f, kDragScaleSeconds);
-    });
+    ReturnHome(gameObject(), pos_Target, kReturnSeconds, [this] { ShowFinger(); });
   }
   if (img_Self) img_Self->raycastTarget = true;
   Raise(Event_OnDropEnd);
@@ -120,14 +116,33 @@ void FoodType_Three::Leave() {
 
 void FoodType_Three::OnClose() {
   EnsureInit();
-  ++round_;
+  NewRound();
   candrop = false;
   if (auto* tweens = TweenManager::Current()) tweens->Kill(gameObject());
-  if (fingerComponent) fingerComponent->OnClose();
-  fingerComponent = nullptr;
+  FingerComponent::Release(fingerComponent);
   if (effect && EffectComponent::Instan) EffectComponent::Instan->InputPool(effect);
   effect = nullptr;
   ItemPool::InputPool(gameObject());
+}
+
+// Tipped into the target: the stage's pour reactions, `done` once the bowl has flown off.
+void FoodType_Three::RegisterPlayer() {
+  StepRecordPlayer::Register(FoodType::Three, [](const std::vector<lp::StepData>& records, const StepPlayStage& stage,
+                                                 StepRecordPlayer::Done done) -> StepRecordPlayer::Closer {
+    auto* bowl = TakePooled<FoodType_Three>(UIItemType::FoodType_Three);
+    if (!bowl) {
+      done();
+      return nullptr;
+    }
+    bowl->Event_OnDropStrat = nullptr;
+    bowl->Event_OnDropEnd = nullptr;
+    bowl->Event_EffectStart = stage.onPourStart;
+    bowl->Event_EffectEnd = stage.onPourEnd;
+    bowl->Event_Level = [done](const lp::StepData&) { done(); };
+    bowl->SetData(records.front(), stage.parent, stage.targetTag, stage.start, stage.target, stage.stay,
+                  stage.fingerTarget);
+    return StepRecordPlayer::OfferPooled(stage, bowl);
+  });
 }
 
 }  // namespace lp

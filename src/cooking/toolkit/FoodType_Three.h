@@ -46,6 +46,8 @@ class FoodType_Three : public DropItemBase {
   void SetData(const lp::StepData& stepdata, GameObject* trans_Parent, const std::string& targetTag, Vec3 initPos,
                Vec3 targetpos, Vec3 posTweenStayPos, Vec3 fingertargetpos);
   void OnClose();
+  // Plugs this item into StepRecordPlayer for its FoodType (once at start-up).
+  static void RegisterPlayer();
 
   void OnBeginDrag(PointerEvent& eventData) override;
   void OnEndDrag(PointerEvent& eventData) override;
@@ -57,7 +59,6 @@ class FoodType_Three : public DropItemBase {
   void Pour();
   void Leave();
   void ShowFinger();
-  int round_ = 0;
 };
 
 }  // namespace lp

@@ -4,12 +4,14 @@
 
 #include "cooking/toolkit/DropRelishDishItem.h"
 #include "cooking/toolkit/FingerComponent.h"
+#include "cooking/toolkit/StepRecordPlayer.h"
 #include "cooking/toolkit/ToolkitEvents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "shell/ItemPool.h"
 #include "shell/Log.h"
+#include "shell/UIType.h"
 
 namespace lp {
 
@@ -47,6 +49,9 @@ void RelishDishHolder::SetData(const std::vector<StepData>& stepdatas, Vec3 targ
   pos_Target = targetpos;
   tag_Target = targettag;
   trans_Tweenstay = tweenstaytrans;
+  used_ = 0;
+  LoadDishes(0);
+  Enter(moveSeconds_, dragsDuringEntry_);
 }
 
 void RelishDishHolder::LoadDishes(size_t first) {
@@ -59,7 +64,7 @@ void RelishDishHolder::LoadDishes(size_t first) {
     }
     dish->SetData(
         records_[first + i], trans_Tweenstay, tag_Target, [this, dish] { OnDishDragBegan(dish); },
-        EffectStartEvent(), [this](const StepData& s) { Raise(Event_EffectFinsh, s); },
+        effectStart_, [this](const StepData& s) { Raise(Event_EffectFinsh, s); },
         [this, round = round_](const StepData&) {
           if (round == round_) OnItemLevel();
         });
@@ -107,6 +112,15 @@ void RelishDishHolder::Leave(float seconds, Action done) {
   });
 }
 
+void RelishDishHolder::LeaveAndFinish() {
+  Leave(moveSeconds_, [this] {
+    Action finished = finished_;
+    BackToPool();
+    records_.clear();
+    Raise(finished);
+  });
+}
+
 void RelishDishHolder::BackToPool() {
   ++round_;
   if (auto* tweens = TweenManager::Current()) tweens->Kill(gameObject());
@@ -122,6 +136,27 @@ void RelishDishHolder::OnClose() {
   HideFinger();
   for (DropRelishDishItem* dish : dishes_) dish->OnClsoe();
   BackToPool();
+}
+
+// The station's tray with every record of the run: the stage's pour
+// reactions for each dish, `done` once the tray is back in the pool.
+void RelishDishHolder::RegisterPlayer() {
+  StepRecordPlayer::Register(FoodType::Relish, [](const std::vector<StepData>& records, const StepPlayStage& stage,
+                                                  StepRecordPlayer::Done done) -> StepRecordPlayer::Closer {
+    const std::string& path =
+        stage.relishTray == RelishTray::Three ? UIItemType::Three_RelishDish : UIItemType::Five_RelishDish;
+    auto* tray = TakePooled<RelishDishHolder>(path);
+    if (!tray) {
+      done();
+      return nullptr;
+    }
+    tray->effectStart_ = stage.onPourStart;
+    tray->Event_EffectFinsh = stage.onPourEnd;
+    tray->finished_ = done;
+    tray->SetData(records, stage.relishTarget, stage.fingerTarget, stage.targetTag, stage.relishStay,
+                  stage.relishStart, stage.parent);
+    return StepRecordPlayer::OfferPooled(stage, tray);
+  });
 }
 
 }  // namespace lp

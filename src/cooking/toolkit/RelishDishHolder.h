@@ -4,7 +4,9 @@
 // time, sliding in and out, the finger hint and going back to the pool.
 //
 // The owner takes the holder from the pool, binds its callbacks and calls
-// SetData with the relish records of one group; the holder enters by itself.
+// SetData with the relish records of one group; the holder enters by itself,
+// and when its last dish is used it slides out, goes back to the pool and
+// reports its finish.
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,6 +42,8 @@ class RelishDishHolder : public Component {
                GameObject* parent);
   // The owner closes before the holder has finished.
   void OnClose();
+  // Plugs the trays into StepRecordPlayer for FoodType 2 (once at start-up).
+  static void RegisterPlayer();
 
   const std::vector<DropRelishDishItem*>& dishes() const { return dishes_; }
   const std::vector<StepData>& records() const { return records_; }
@@ -47,7 +51,8 @@ class RelishDishHolder : public Component {
   void Awake() override;
 
  protected:
-  explicit RelishDishHolder(int dishCount) : dishCount_(dishCount) {}
+  RelishDishHolder(int dishCount, float moveSeconds, bool dragsDuringEntry)
+      : moveSeconds_(moveSeconds), dishCount_(dishCount), dragsDuringEntry_(dragsDuringEntry) {}
 
   // Dish i shows record first + i, or is hidden when there is none.
   void LoadDishes(size_t first);
@@ -60,21 +65,26 @@ class RelishDishHolder : public Component {
   void Enter(float seconds, bool dragsDuringEntry);
   // Slides back to the start, then runs `done`.
   void Leave(float seconds, Action done);
+  // The last dish is used: out, back to the pool, then the finish is reported.
+  void LeaveAndFinish();
   void BackToPool();
   int round() const { return round_; }
 
   // A dish has flown off the screen after use.
   virtual void OnItemLevel() = 0;
-  // Effect start as the owner bound it (the dishes never raise it).
-  virtual StepAction EffectStartEvent() const = 0;
 
   std::vector<DropRelishDishItem*> dishes_;
   std::vector<StepData> records_;
   Vec3 posInit_;
+  int used_ = 0;           // dishes used so far in this group
+  StepAction effectStart_;  // as the owner bound it (the dishes never raise it)
+  Action finished_;
+  const float moveSeconds_;
 
  private:
   void OnDishDragBegan(DropRelishDishItem* dragged);
   int dishCount_;
+  const bool dragsDuringEntry_;
   int round_ = 0;  // a close or a new SetData makes the callbacks of older tweens stale
 };
 

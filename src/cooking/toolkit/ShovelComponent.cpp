@@ -24,15 +24,15 @@ void ShovelComponent::SetEnter(bool enter) {
   EnsureInit();
   if (!enter) return;
   level = false;
-  ++round_;
+  NewRound();
   returning_ = false;
   if (auto* tweens = TweenManager::Current()) tweens->Kill(gameObject());
   DOLocalMove(gameObject(), pos_Target, kEnterSeconds)->OnComplete([this, round = round_] {
     if (round != round_ || level) return;
     if (img_Self) img_Self->raycastTarget = true;
     canDrop = true;
-    if (fingerComponent)
-      fingerComponent->ShowDropTips(gameObject(), gameObject()->position(), pos_FingerTarget, kFingerDelay);
+    FingerComponent::ShowDropHint(fingerComponent, gameObject(), gameObject()->position(), pos_FingerTarget,
+                                  kFingerDelay);
   });
 }
 
@@ -41,7 +41,7 @@ void ShovelComponent::SetLevel(bool leave) {
   if (!leave) return;
   canDrop = false;
   level = true;
-  if (fingerComponent) fingerComponent->HidleTips();
+  FingerComponent::HideHint(fingerComponent);
   if (img_Self) img_Self->raycastTarget = true;
 }
 
@@ -49,7 +49,7 @@ void ShovelComponent::OnBeginDrag(PointerEvent& eventData) {
   EnsureInit();
   if (!canDrop) return;
   DropItemBase::OnBeginDrag(eventData);
-  if (fingerComponent) fingerComponent->HidleTips();
+  FingerComponent::HideHint(fingerComponent);
   if (img_Self) img_Self->raycastTarget = false;
 }
 
@@ -60,8 +60,7 @@ void ShovelComponent::OnDrag(PointerEvent& eventData) {
     return;
   }
   DropItemBase::OnDrag(eventData);
-  GameObject* hit = ElementUnderPointer(eventData);
-  if (hit && hit->CompareTag(tag_Target)) Raise(Event_OnShovel);
+  if (TargetUnderPointer(eventData, tag_Target)) Raise(Event_OnShovel);
 }
 
 void ShovelComponent::OnEndDrag(PointerEvent& eventData) {
@@ -75,24 +74,16 @@ void ShovelComponent::Return() {
   if (img_Self) img_Self->raycastTarget = true;
   if (returning_) return;  // one return at a time: later drag frames of a sent-away spatula wait for it
   returning_ = true;
-  DOLocalMove(gameObject(), level ? pos_Init : pos_Target, level ? kHomeSeconds : kBackSeconds)
-      ->OnComplete([this, round = round_] {
-        returning_ = false;
-        if (round != round_) return;
-        DOScale(gameObject(), 1.0f, kDragScaleSeconds);
-      });
+  ReturnHome(gameObject(), level ? pos_Init : pos_Target, level ? kHomeSeconds : kBackSeconds,
+             [this] { returning_ = false; });
 }
 
 void ShovelComponent::OnClose() {
   EnsureInit();
-  ++round_;
+  NewRound();
   returning_ = false;
   if (auto* tweens = TweenManager::Current()) tweens->Kill(gameObject());
-  if (fingerComponent) {
-    fingerComponent->HidleTips();
-    fingerComponent->OnClose();
-  }
-  fingerComponent = nullptr;
+  FingerComponent::Release(fingerComponent);
   level = true;
   gameObject()->SetLocalPosition(pos_Init);
   gameObject()->SetLocalScale(Vec3::One());

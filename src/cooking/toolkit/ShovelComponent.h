@@ -49,7 +49,6 @@ class ShovelComponent : public DropItemBase {
  private:
   void Return();
   bool returning_ = false;
-  int round_ = 0;
 };
 
 }  // namespace lp

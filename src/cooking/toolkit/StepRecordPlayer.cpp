@@ -22,6 +22,7 @@ StepRecordPlayer::Closer PlayPlateFood(const std::vector<StepData>& records, con
   plate->SetData(records.front(), stage.plateTarget, stage.targetTag, std::move(done), stage.onLanded, true,
                 stage.hidePlateFood);
   plate->OnPlateEnterTween(stage.fingerTarget, nullptr);
+  stage.Offer(plate->gameObject());
   return [plate] { plate->OnClose(); };
 }
 
@@ -44,7 +45,7 @@ StepRecordPlayer::ItemPlayer StepRecordPlayer::Register(FoodType type, ItemPlaye
 
 bool StepRecordPlayer::IsRegistered(int32_t foodType) { return Players().count(foodType) != 0; }
 
-bool StepRecordPlayer::Play(const std::vector<StepData>& records, Done done) {
+bool StepRecordPlayer::Play(const std::vector<StepData>& records, const StepPlayStage& on, Done done) {
   if (records.empty()) {
     Log::LogErr("没有要放入的步骤数据");
     return false;
@@ -55,21 +56,27 @@ bool StepRecordPlayer::Play(const std::vector<StepData>& records, Done done) {
     Log::LogErr(fmt::format("没有处理这种食材类型的物品: FoodType {} ({})", type, records.front().StepName));
     return false;
   }
-  // One completion, however often an item reports.
+  // One completion, however often an item reports; the item is out until then.
+  auto out = std::make_shared<Out>();
+  out_.push_back(out);
   auto once = std::make_shared<Done>(std::move(done));
-  Done report = [once] {
+  Done report = [once, out] {
+    out->done = true;
     if (!*once) return;
     Done d = std::move(*once);
     *once = nullptr;
     d();
   };
-  if (Closer close = it->second(records, stage, std::move(report))) closers_.push_back(std::move(close));
+  StepPlayStage staged = on;
+  staged.offer = [out](GameObject* item) { out->item = item->weak(); };
+  if (Closer close = it->second(records, staged, std::move(report))) closers_.push_back(std::move(close));
   return true;
 }
 
 void StepRecordPlayer::CloseAll() {
   std::vector<Closer> closers = std::move(closers_);
   closers_.clear();
+  out_.clear();
   for (auto& close : closers) close();
 }
 

@@ -18,24 +18,33 @@
 //                                                   const StepPlayStage& stage, StepRecordPlayer::Done done) {
 //     auto* item = ItemPool::GetNewItem("UI/Item/FoodType_Three")->GetComponent<FoodType_Three>();
 //     ... bind the stage's reactions and `done`, item->SetData(records[0], ...) ...
+//     stage.Offer(item->gameObject());
 //     return StepRecordPlayer::Closer([item] { item->OnClose(); });
 //   });
-// FoodType 1 is registered here; the others by the toolkit file of their item.
+// FoodType 1 is registered here; the others by the toolkit file of their item
+// (RegisterFoodTypeItems in ToolkitComponents.h calls them all at start-up).
+// An item player that cannot build its item logs it and calls `done` at once,
+// so that the station goes on without that record rather than stall.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/OrderedMap.h"
 #include "data/StepData.h"
 #include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
+#include "shell/ItemPool.h"
 
 namespace lp {
 
 class DropPlateFoodItem;
-class GameObject;
 
 enum class FoodType : int32_t { Plate = 1, Relish = 2, Three = 3, Four = 4, Egg = 5, Six = 6, Seven = 7 };
+
+// The relish tray a station serves its FoodType 2 records on.
+enum class RelishTray { Five, Three };
 
 // Where and how a station's records enter its mini-game.
 struct StepPlayStage {
@@ -46,10 +55,23 @@ struct StepPlayStage {
   DropPlateFoodItem* plateFood = nullptr;  // FoodType 1: the station's plate food
   Vec3 plateTarget;               // FoodType 1: local position the plate slides in to
   bool hidePlateFood = false;     // FoodType 1: the food leaves the plate when dropped (the plate goes out empty)
+  RelishTray relishTray = RelishTray::Five;  // FoodType 2
+  Vec3 relishTarget;              // FoodType 2: local position the tray stops at
+  GameObject* relishStart = nullptr;  // FoodType 2: gives the tray its start and drawing order
+  GameObject* relishStay = nullptr;   // FoodType 2: the pouring place
+  GameObject* eggParent = nullptr;    // FoodType 5: where the egg appears
   float brushSeconds = 0;         // FoodType 6: brushing time
   // The station's reactions (each may be empty).
   std::function<void(const StepData&)> onPourStart, onPourEnd;
   std::function<void(const StepData&, Vec3)> onLanded;  // food reached the target at a world point
+  std::function<void(GameObject*)> onBrush;             // FoodType 6: the brush passed over an object
+
+  // Set by Play for each item: an item player names the object it offers the
+  // player (what Offered finds).
+  std::function<void(GameObject*)> offer;
+  void Offer(GameObject* item) const {
+    if (offer && item) offer(item);
+  }
 };
 
 class StepRecordPlayer {
@@ -64,16 +86,41 @@ class StepRecordPlayer {
   // when none); an empty player takes the type out again.
   static ItemPlayer Register(FoodType type, ItemPlayer player);
   static bool IsRegistered(int32_t foodType);
+  // An item player's ending for a pooled item it has set up: the item is
+  // offered to the player, and the Closer puts it back with its OnClose
+  // unless it is back in the pool already.
+  template <typename T>
+  static Closer OfferPooled(const StepPlayStage& stage, T* item) {
+    stage.Offer(item->gameObject());
+    return [item] {
+      if (ItemPool::IsLent(item->gameObject())) item->OnClose();
+    };
+  }
 
   StepPlayStage stage;
 
   // Plays `records` by the FoodType of the first one: a relish run (2) as one
   // tray, any other type one record. False (logged) when nothing plays that
   // type or the list is empty; `done` does not run then.
-  bool Play(const std::vector<StepData>& records, Done done);
+  bool Play(const std::vector<StepData>& records, Done done) { return Play(records, stage, std::move(done)); }
   bool Play(const StepData& record, Done done) { return Play(std::vector<StepData>{record}, std::move(done)); }
+  // The same on another stage (a copy of `stage` with guarded reactions, say).
+  bool Play(const std::vector<StepData>& records, const StepPlayStage& on, Done done);
   // Puts away every item played since the last call (the station's close).
   void CloseAll();
+
+  // The newest item still out (shown, not yet reported `done`) that has a T:
+  // what the player is offered now; nullptr when none.
+  template <typename T>
+  T* Offered() const {
+    for (auto it = out_.rbegin(); it != out_.rend(); ++it) {
+      if ((*it)->done) continue;
+      auto item = (*it)->item.lock();
+      if (!item || !item->activeInHierarchy()) continue;
+      if (T* c = item->GetComponent<T>()) return c;
+    }
+    return nullptr;
+  }
 
   // The records grouped by Opportunity, groups in order of first appearance,
   // table order inside a group.
@@ -85,8 +132,14 @@ class StepRecordPlayer {
   static Split SplitRelish(const std::vector<StepData>& records);
 
  private:
+  struct Out {
+    std::weak_ptr<GameObject> item;
+    bool done = false;
+  };
   std::vector<Closer> closers_;
+  std::vector<std::shared_ptr<Out>> out_;
 };
+
 
 // A station's timed bar: 0 to 100; once a full second of frame time has
 // gathered, the bar gains `step` (5 unless the station says otherwise: the

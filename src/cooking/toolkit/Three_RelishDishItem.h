@@ -10,25 +10,20 @@ namespace lp {
 
 class Three_RelishDishItem : public RelishDishHolder {
  public:
-  Three_RelishDishItem() : RelishDishHolder(kDishCount) {}
-
   static constexpr int kDishCount = 3;
   static constexpr float kMoveSeconds = 0.5f;
 
+  Three_RelishDishItem() : RelishDishHolder(kDishCount, kMoveSeconds, true) {}
+
   std::vector<DropRelishDishItem*>& relisDishItems = dishes_;
   std::vector<StepData>& stepDatas = records_;
-  int stepIndex = 0;
+  int& stepIndex = used_;
   Vec3& pos_Init = posInit_;
-  StepAction Event_ShowEffect;
-  Action Event_Finsh;
-
-  void SetData(const std::vector<StepData>& stepdatas, Vec3 targetpos, Vec3 fingertargetPos,
-               const std::string& targettag, GameObject* tweenstaytrans, GameObject* initTransfrom,
-               GameObject* parent);
+  StepAction& Event_ShowEffect = effectStart_;
+  Action& Event_Finsh = finished_;
 
  protected:
   void OnItemLevel() override;
-  StepAction EffectStartEvent() const override { return Event_ShowEffect; }
 };
 
 }  // namespace lp

@@ -19,6 +19,7 @@
 #include "cooking/toolkit/FoodType_Six.h"
 #include "cooking/toolkit/FoodType_Three.h"
 #include "cooking/toolkit/PotFoodItem.h"
+#include "cooking/toolkit/RelishDishHolder.h"
 #include "cooking/toolkit/ShovelComponent.h"
 #include "cooking/toolkit/Three_RelishDishItem.h"
 #include "cooking/toolkit/FingerComponent.h"
@@ -64,7 +65,17 @@ Vec2 ReadVec2(const json& p, const char* key, Vec2 fallback) {
 
 }  // namespace
 
+void RegisterFoodTypeItems() {
+  RelishDishHolder::RegisterPlayer();
+  FoodType_Three::RegisterPlayer();
+  FoodType_Four::RegisterPlayer();
+  Animation_Egg::RegisterPlayer();
+  FoodType_Six::RegisterPlayer();
+  FoodType_Seven::RegisterPlayer();
+}
+
 void RegisterToolkitComponents() {
+  RegisterFoodTypeItems();
   RegisterPlainComponentType<DropPlateFoodItem>("DropPlateFoodItem");
   RegisterPlainComponentType<DropFoodNeedCreateItem>("DropFoodNeedCreateItem");
   RegisterPlainComponentType<DropFoodItem>("DropFoodItem");

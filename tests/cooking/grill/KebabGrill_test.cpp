@@ -198,8 +198,8 @@ TEST_F(Grill, SeasoningAtItsBarValueThenSauceThenTheEndAt100) {
   EXPECT_EQ(Bar(view), 0);
   Seconds(4.5f);
   EXPECT_EQ(Bar(view), 20);
-  RunUntil([&] { return view->three_RelishDishItem != nullptr; }, 3);
-  ASSERT_TRUE(view->three_RelishDishItem);
+  RunUntil([&] { return view->Offered<Three_RelishDishItem>() != nullptr; }, 3);
+  ASSERT_TRUE(view->Offered<Three_RelishDishItem>());
   EXPECT_EQ(Bar(view), 25);
   Seconds(3);
   EXPECT_EQ(Bar(view), 25) << "the bar waits for the seasoning";
@@ -209,15 +209,15 @@ TEST_F(Grill, SeasoningAtItsBarValueThenSauceThenTheEndAt100) {
   Seconds(0.2f);
   EXPECT_FALSE(view->grillComponent->TweenInPlay);
   EXPECT_EQ(view->grillComponent->transItems, order);
-  for (int jar = 0; jar < 3 && view->three_RelishDishItem; ++jar) {
+  for (int jar = 0; jar < 3 && view->Offered<Three_RelishDishItem>(); ++jar) {
     RunUntil([&] {
-      if (!view->three_RelishDishItem) return true;
-      for (DropRelishDishItem* d : view->three_RelishDishItem->dishes())
+      if (!view->Offered<Three_RelishDishItem>()) return true;
+      for (DropRelishDishItem* d : view->Offered<Three_RelishDishItem>()->dishes())
         if (d->CanDrop && d->gameObject()->activeInHierarchy()) return true;
       return false;
     }, 3);
-    if (!view->three_RelishDishItem) break;
-    for (DropRelishDishItem* d : view->three_RelishDishItem->dishes())
+    if (!view->Offered<Three_RelishDishItem>()) break;
+    for (DropRelishDishItem* d : view->Offered<Three_RelishDishItem>()->dishes())
       if (d->CanDrop && d->gameObject()->activeInHierarchy()) {
         WorkOverGrill(view, d->gameObject(), 3.2f);
         break;
@@ -228,11 +228,11 @@ TEST_F(Grill, SeasoningAtItsBarValueThenSauceThenTheEndAt100) {
   EXPECT_FALSE(view->Pause);
   PegwoodItem* skewer = view->grillComponent->PegwoodOn(view->grillComponent->transItems[0]);
   EXPECT_EQ(skewer->pwgwoodItems[0]->color, BarbecueViewComponent::kSeasonedColor);
-  RunUntil([&] { return view->foodType_Six != nullptr; }, 8);
-  ASSERT_TRUE(view->foodType_Six);
+  RunUntil([&] { return view->Offered<FoodType_Six>() != nullptr; }, 8);
+  ASSERT_TRUE(view->Offered<FoodType_Six>());
   EXPECT_EQ(Bar(view), 55);
   Seconds(1);
-  WorkOverGrill(view, view->foodType_Six->dropBabecueBrush->gameObject(), 3.5f);
+  WorkOverGrill(view, view->Offered<FoodType_Six>()->dropBabecueBrush->gameObject(), 3.5f);
   RunUntil([&] { return !view->Pause; }, 3);
   EXPECT_FALSE(view->Pause) << "the brushing is done";
   int sauced = 0;

@@ -14,6 +14,7 @@
 #include "cooking/pot/CookViewComponent.h"
 #include "cooking/toolkit/DropPlateFoodItem.h"
 #include "cooking/toolkit/DropStirTool.h"
+#include "cooking/toolkit/Five_RelishDishItem.h"
 #include "cooking/toolkit/PotFoodItem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -88,7 +89,7 @@ class CookPotTest : public StepViewFixture {
       if (now && shot_.insert(moment).second)
         game->engine().Screenshot(std::string(dir) + "/pot" + std::to_string(dish) + "_" + moment + ".png");
     };
-    shoot("relish", view->five_RelishDish && ++relishFrames_ == 70);
+    shoot("relish", view->Offered<Five_RelishDishItem>() && ++relishFrames_ == 70);
     shoot("stirring", view->dropStirTool->timer > 2.0f);
     shoot("boiling", Bar() >= 50 && pot->LidOn());
     shoot("lid", Bar() > 0 && pot->potCoverCanOpen && !view->finsh);
@@ -134,7 +135,7 @@ TEST_F(CookPotTest, TheBarStopsAtAGroupUntilTheLidIsLiftedAndAnEarlyTapDoesNothi
   Seconds(1.1f);
   EXPECT_EQ(Bar(), 35);
   TapLid();
-  ASSERT_TRUE(RunUntil([&] { return view->five_RelishDish != nullptr; }, 2));
+  ASSERT_TRUE(RunUntil([&] { return view->Offered<Five_RelishDishItem>() != nullptr; }, 2));
   EXPECT_FALSE(pot->btn_PotCover->gameObject()->activeSelf());
 }
 
@@ -144,12 +145,12 @@ TEST_F(CookPotTest, StirringCountsOnlyOverTheWaterAcrossDragsAndTintsDishElevenR
   DragPlateFoodIn();
   LiftLid();
   // The relish tray: both dishes poured into the pot.
-  ASSERT_TRUE(RunUntil([&] { return view->five_RelishDish != nullptr; }, 2));
+  ASSERT_TRUE(RunUntil([&] { return view->Offered<Five_RelishDishItem>() != nullptr; }, 2));
   app::RegisterBotSkills();
   app::Autoplay bot(game->engine(), 3);
   ASSERT_TRUE(RunUntil(
       [&] {
-        if (!view->five_RelishDish) return true;
+        if (!view->Offered<Five_RelishDishItem>()) return true;
         bot.Tick(1 / 60.0f);
         return false;
       },

@@ -62,8 +62,8 @@ class BlenderTest : public StepViewFixture {
 
   GameObject* WaitingIngredient() {
     if (view->dropPlateFoodItem->canDrop) return view->dropPlateFoodItem->gameObject();
-    if (view->foodType_Seven && view->foodType_Seven->canDrop) return view->foodType_Seven->gameObject();
-    if (view->foodType_Three && view->foodType_Three->candrop) return view->foodType_Three->gameObject();
+    if (view->Offered<FoodType_Seven>() && view->Offered<FoodType_Seven>()->canDrop) return view->Offered<FoodType_Seven>()->gameObject();
+    if (view->Offered<FoodType_Three>() && view->Offered<FoodType_Three>()->candrop) return view->Offered<FoodType_Three>()->gameObject();
     return nullptr;
   }
   Vec2 JugAt() { return ToDesign(blender()->trans_ImgBlender->position()); }

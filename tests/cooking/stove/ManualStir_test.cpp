@@ -38,16 +38,16 @@ class ManualStirTest : public test::StoveFixture {
     Seconds(1.0f);
   }
   void CrackEgg() {
-    ASSERT_TRUE(WaitFor([&] { return !view->egg.expired(); }, 3));
-    GameObject* egg = view->egg.lock().get();
+    ASSERT_TRUE(WaitFor([&] { return view->Offered<Animation_Egg>() != nullptr; }, 3));
+    GameObject* egg = view->Offered<Animation_Egg>()->gameObject();
     Tap(ScreenOf(egg));
     Seconds(0.8f);
     Tap(ScreenOf(egg));
     Seconds(2.0f);
   }
   void PourRelish(size_t dishIndex) {
-    ASSERT_NE(view->three_RelishDishItem, nullptr);
-    DropRelishDishItem* dish = view->three_RelishDishItem->relisDishItems[dishIndex];
+    ASSERT_NE(view->Offered<Three_RelishDishItem>(), nullptr);
+    DropRelishDishItem* dish = view->Offered<Three_RelishDishItem>()->relisDishItems[dishIndex];
     ASSERT_TRUE(WaitFor([&] { return dish->CanDrop; }, 3));
     if (dish->isKeli) Stir(ScreenOf(dish->gameObject()), Bowl(), 60 * 3);
     else DragTo(ScreenOf(dish->gameObject()), Bowl());
@@ -110,9 +110,9 @@ TEST_F(ManualStirTest, RelishRunsPourTogetherAndTheFoodBetweenComesAfter) {
   Open({StoveRecord(kLettuce, 1, 0, 0, 1), StoveRecord(kFlour, 2), StoveRecord(kCorn, 1, 0, 0, 1),
         StoveRecord(kSalt, 2)});
   DropPlateFood();
-  ASSERT_NE(view->three_RelishDishItem, nullptr);
+  ASSERT_NE(view->Offered<Three_RelishDishItem>(), nullptr);
   std::vector<int> onTray;
-  for (auto* dish : view->three_RelishDishItem->relisDishItems)
+  for (auto* dish : view->Offered<Three_RelishDishItem>()->relisDishItems)
     if (dish->gameObject()->activeSelf()) onTray.push_back(dish->currentStepData.StepFoodId);
   EXPECT_EQ(onTray, (std::vector<int>{kFlour, kSalt}));
   EXPECT_FALSE(view->strilProgess->gameObject()->activeSelf()) << "the bar hides while pouring";

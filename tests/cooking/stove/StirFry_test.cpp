@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/ViewShots.h"
 #include "cooking/stove/StirFryViewComponent.h"
 #include "cooking/stove/StoveFixture.h"
 #include "cooking/stove/WokBoard.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "shell/UIType.h"
+#include "support/TestSupport.h"
 
 namespace lp {
 namespace {
@@ -45,8 +48,8 @@ class StirFryTest : public test::StoveFixture {
   }
   // The tray's first dish poured into the wok; waits until the pouring has ended.
   void DropRelishDish() {
-    ASSERT_NE(view->five_RelishDishItem, nullptr);
-    DropRelishDishItem* dish = view->five_RelishDishItem->relistItems[0];
+    ASSERT_NE(view->Offered<Five_RelishDishItem>(), nullptr);
+    DropRelishDishItem* dish = view->Offered<Five_RelishDishItem>()->relistItems[0];
     ASSERT_TRUE(WaitFor([&] { return dish->CanDrop; }, 3));
     DragTo(ScreenOf(dish->gameObject()), Wok());
     Seconds(4.6f);
@@ -64,7 +67,7 @@ TEST_F(StirFryTest, TheFireCannotGoOutBeforeTheFirstPouringHasEnded) {
   ASSERT_FALSE(view->wok->isOpenFire());
   PressSwitch();
   EXPECT_TRUE(view->wok->isOpenFire());
-  ASSERT_NE(view->five_RelishDishItem, nullptr) << "group 0 enters when the fire is lit";
+  ASSERT_NE(view->Offered<Five_RelishDishItem>(), nullptr) << "group 0 enters when the fire is lit";
   PressSwitch();
   EXPECT_TRUE(view->wok->isOpenFire()) << "pressing again while it burns does nothing";
   Seconds(1.0f);
@@ -84,7 +87,7 @@ TEST_F(StirFryTest, WithPiecesInTheWokOnlyStirringMovesTheBar) {
   EXPECT_FLOAT_EQ(Bar(), 0) << "the fire burns, but pieces need stirring";
   StirFor(2.3f);
   EXPECT_FLOAT_EQ(Bar(), 10) << "5 for each full second of stirring";
-  EXPECT_NE(view->five_RelishDishItem, nullptr) << "the group at 10 has come";
+  EXPECT_NE(view->Offered<Five_RelishDishItem>(), nullptr) << "the group at 10 has come";
   EXPECT_FALSE(view->shovelComponent->canDrop) << "the spatula is sent away meanwhile";
 }
 
@@ -113,6 +116,32 @@ TEST_F(StirFryTest, AtTheFullBarTheNamedPiecesCookAndTheSwitchEndsTheStep) {
   Seconds(2.5f);
   EXPECT_FALSE(ui().IsShown(UIType::StirFryView));
   EXPECT_TRUE(ui().IsShown(UIType::StepMoveView));
+}
+
+// A look at the station (--shots) shows the mini-game under way: not the empty
+// wok while the switch waits, but the wok once the first ingredient is in.
+TEST_F(StirFryTest, ItsPictureIsTakenOnceTheFirstIngredientIsIn) {
+  const std::string dir = test::TempDir("stirfry-shots");
+  app::ViewShots shots(game->engine(), dir);
+  const auto file = std::filesystem::path(dir) / "UIStirFry_Panel-2.png";
+  auto play = [&](float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      game->StepFrame();
+      ASSERT_TRUE(shots.AfterFrame(1 / 60.0f));
+    }
+  };
+  Open(18, {StoveRecord(kOil, 2, 0), StoveRecord(kPork, 1, 10, kRawSlices)});
+  play(6);
+  EXPECT_FALSE(view->UnderWay()) << "the fire is still off";
+  EXPECT_FALSE(std::filesystem::exists(file));
+  PressSwitch();
+  play(1.5f);
+  EXPECT_FALSE(view->UnderWay()) << "the oil is not in yet";
+  EXPECT_FALSE(std::filesystem::exists(file));
+  DropRelishDish();
+  EXPECT_TRUE(view->UnderWay());
+  play(app::ViewShots::kUnderWaySettleSeconds + 0.1f);
+  EXPECT_TRUE(std::filesystem::exists(file));
 }
 
 }  // namespace

@@ -49,11 +49,14 @@ Usage: lanternpantry [options]
   --host FILE             the desktop host's settings (JSON)
   --clock-offset SECONDS  shift the device clock (day changes)
   --script FILE           scripted input, JSON Lines: {"t":1.5,"tap":[x,y]} ...
+                          (or a recording, which replays its run)
+  --record FILE           write this run's input and set-up as a script that replays it
   --screenshot-at T:FILE  write a PNG of the frame at time T (repeatable)
   --dump-state FILE       write the game's state as JSON at exit
   --shots DIR             a PNG of each view the first time it is in play (step views per kind)
   --check-content         check the content tables' cross references and exit
   --autoplay [--seed N]   let the bot play
+  --seed N                seed every random source (the bot's too) with N
   --demo NAME             engine demos (media)
   --help                  this text
 )";
@@ -104,6 +107,9 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& o, std::string
     } else if (a == "--script") {
       if (!(v = need(i, a))) return false;
       o.scriptFile = v;
+    } else if (a == "--record") {
+      if (!(v = need(i, a))) return false;
+      o.recordFile = v;
     } else if (a == "--screenshot-at") {
       if (!(v = need(i, a))) return false;
       std::string s = v;

@@ -21,6 +21,7 @@ struct Options {
   std::string hostFile;
   long long clockOffset = 0;  // seconds added to the device clock
   std::string scriptFile;
+  std::string recordFile;  // --record: the run's input and set-up, as a script that replays it
   std::vector<ScreenshotAt> screenshots;
   std::string dumpState;
   std::string shotsDir;  // --shots: one PNG per view (and step kind) in play, "" = none

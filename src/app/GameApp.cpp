@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -12,12 +14,12 @@
 #include "app/Autoplay.h"
 #include "app/bot/BotSkills.h"
 #include "app/MediaDemo.h"
-#include "app/ScriptRunner.h"
 #include "app/ViewShots.h"
 #include "cooking/StationComponents.h"
 #include "cooking/toolkit/ToolkitComponents.h"
 #include "data/ReadExcelHelper.h"
 #include "engine/core/Log.h"
+#include "engine/core/RandomSeeds.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
@@ -73,6 +75,12 @@ GameApp::~GameApp() {
 }
 
 bool GameApp::Start() {
+  if (!LoadScript()) {
+    startFailure_ = 2;
+    return false;
+  }
+  RunSetup setup;
+  SetUpRun(setup);
   engine_ = std::make_unique<Engine>();
   EngineConfig config;
   config.headless = options_.headless;
@@ -87,11 +95,12 @@ bool GameApp::Start() {
   LoadingViewComponent::OnHidle = false;  // the back key waits for the first overlay to close
   GameConst::ScreenWidth = static_cast<int>(kDesignWidth);
   GameConst::ScreenHeight = static_cast<int>(kDesignHeight);
-  Game::ConfiguredLine = options_.line == "chinese" ? OnLineType::Chinese : OnLineType::Google;
-  LanguageComponent::DeviceLanguage = DeviceLanguage(options_.lang);
+  Game::ConfiguredLine = setup.line == "chinese" ? OnLineType::Chinese : OnLineType::Google;
+  LanguageComponent::DeviceLanguage = setup.language;
   DesktopHostSettings settings =
-      options_.hostFile.empty() ? DesktopHostSettings{} : DesktopHostSettings::Load(options_.hostFile);
-  SystemTimeHelper::Configure(options_.clockOffset, settings.timeUrl);
+      DesktopHostSettings::FromJson(setup.host, script_.setup() ? options_.scriptFile : options_.hostFile);
+  SystemTimeHelper::Configure(setup.clockOffset, settings.timeUrl);
+  if (frameClock_) SystemTimeHelper::FreezeDeviceClock(*frameClock_);
   host_ = std::make_unique<DesktopHost>(engine_->scene(), engine_->canvas(), settings, options_.headless);
   if (options_.demo == "media") {
     BuildMediaDemo(*engine_);
@@ -101,11 +110,86 @@ bool GameApp::Start() {
     log::Error("no demo named {} (try media)", options_.demo);
     return false;
   }
+  if (!SetUpStore(setup)) {
+    startFailure_ = 2;
+    return false;
+  }
   BuildSceneLayout();
   if (!ContentIsReadable()) return false;
   saveNotice_ = std::make_unique<SaveTroubleNotice>(engine_->scene());
   host_->AnnounceLaunch();
+  return StartRecording(setup);
+}
+
+bool GameApp::LoadScript() {
+  if (options_.scriptFile.empty()) return true;
+  std::string error;
+  if (!script_.Load(options_.scriptFile, error)) {
+    log::Error("{}", error);
+    return false;
+  }
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!options_.recordFile.empty() && fs::equivalent(options_.scriptFile, options_.recordFile, ec)) {
+    log::Error("--record {} would write over the script being played", options_.recordFile);
+    return false;
+  }
   return true;
+}
+
+void GameApp::SetUpRun(RunSetup& setup) {
+  if (const auto& recorded = script_.setup()) {
+    setup = *recorded;
+    log::Info("replaying {}: seed {}, {} line, {}, clock {} {:+} s, zone {} (the recording's own settings)",
+              options_.scriptFile, setup.seed, setup.line, setup.language, setup.clock, setup.clockOffset, setup.zone);
+    setenv("TZ", setup.zone.c_str(), 1);
+    tzset();
+    frameClock_ = setup.clock;
+    RandomSeeds::SetRoot(setup.seed);
+    return;
+  }
+  setup.line = options_.line;
+  setup.language = DeviceLanguage(options_.lang);
+  setup.clockOffset = options_.clockOffset;
+  setup.host = options_.hostFile.empty() ? nlohmann::json::object() : DesktopHostSettings::ReadFile(options_.hostFile);
+  const std::optional<uint64_t> seed = RunSeed();
+  RandomSeeds::SetRoot(seed);
+  if (options_.recordFile.empty()) return;
+  setup.seed = *seed;
+  setup.zone = CurrentTimeZone();
+  // The clock as it stands now, without this run's offset (a frozen clock in tests).
+  SystemTimeHelper::SetClockOffset(0);
+  setup.clock = SystemTimeHelper::DeviceNow();
+  frameClock_ = setup.clock;
+}
+
+std::optional<uint64_t> GameApp::RunSeed() const {
+  if (options_.seed) return *options_.seed;
+  if (options_.autoplay) return 1;
+  if (!options_.recordFile.empty()) return RandomSeeds::FromSystem();
+  return std::nullopt;
+}
+
+bool GameApp::SetUpStore(RunSetup& setup) {
+  if (script_.setup()) {
+    std::string why;
+    if (RestoreStore(setup.store, engine_->prefs(), why)) return true;
+    log::Error("{}: {}", options_.scriptFile, why);
+    return false;
+  }
+  if (!options_.recordFile.empty()) setup.store = StoreSnapshot(engine_->prefs());
+  return true;
+}
+
+bool GameApp::StartRecording(const RunSetup& setup) {
+  if (options_.recordFile.empty()) return true;
+  recorder_ = std::make_unique<InputRecorder>();
+  std::string error;
+  if (recorder_->Open(options_.recordFile, setup, engine_->events(), error)) return true;
+  log::Error("{}", error);
+  recorder_.reset();
+  startFailure_ = 3;
+  return false;
 }
 
 // Both languages: the language table may be the one that is broken.
@@ -144,7 +228,45 @@ void GameApp::BuildSceneLayout() {
   gameRoot->AddComponent<Init>();
 }
 
-void GameApp::StepFrame(float dt) { engine_->Step(dt); }
+void GameApp::StepFrame(float dt) {
+  if (frameClock_) SystemTimeHelper::FreezeDeviceClock(*frameClock_ + static_cast<int64_t>(time_));
+  if (recorder_) recorder_->SetFrame(frames_);
+  engine_->Step(dt);
+  time_ += dt;
+  ++frames_;
+}
+
+struct GameApp::Pacer {
+  std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+  double owed = 0;        // real seconds not yet stepped
+  int stepsSinceDraw = 0;
+};
+
+// Real time paces the fixed steps in a window: input that arrives between two
+// steps is taken up by the next one, the screen is drawn between steps, and a
+// slow machine catches up at most a quarter second and draws every few steps.
+bool GameApp::WaitForNextStep(Pacer& pacer) {
+  constexpr double kStep = 1.0 / 60, kMostOwed = 0.25;
+  constexpr int kMostStepsPerDraw = 4;
+  while (true) {
+    if (!engine_->PollInput()) return false;
+    if (host_ && host_->quitRequested()) return false;
+    const auto now = std::chrono::steady_clock::now();
+    pacer.owed = std::min(kMostOwed, pacer.owed + std::chrono::duration<double>(now - pacer.last).count());
+    pacer.last = now;
+    if (pacer.owed >= kStep && pacer.stepsSinceDraw < kMostStepsPerDraw) {
+      pacer.owed -= kStep;
+      ++pacer.stepsSinceDraw;
+      return true;
+    }
+    if (pacer.stepsSinceDraw > 0) {
+      engine_->Render();
+      pacer.stepsSinceDraw = 0;
+      continue;
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(kStep - pacer.owed));
+  }
+}
 
 std::string GameApp::CurrentStateJson() { return current_ ? current_->StateJson() : "{}"; }
 
@@ -186,12 +308,8 @@ static std::string BotSummary(const Autoplay& bot) {
 }
 
 int GameApp::Run() {
-  ScriptRunner script;
   std::string error;
-  if (!options_.scriptFile.empty() && !script.Load(options_.scriptFile, error)) {
-    log::Error("{}", error);
-    return 2;
-  }
+  ScriptRunner& script = script_;
   script.onShot = [this](const std::string& file) { return engine_->Screenshot(file); };
   std::unique_ptr<Autoplay> bot;
   if (options_.autoplay) {
@@ -202,41 +320,35 @@ int GameApp::Run() {
   std::unique_ptr<ViewShots> viewShots;
   if (!options_.shotsDir.empty()) viewShots = std::make_unique<ViewShots>(*engine_, options_.shotsDir);
   const float fixedStep = 1.0f / 60.0f;
-  double time = 0;
-  long long frames = 0;
   int exitCode = 0;
-  auto last = std::chrono::steady_clock::now();
+  Pacer pacer;
   while (true) {
-    if (options_.seconds && time >= *options_.seconds - 1e-9) break;
-    if (options_.frames && frames >= *options_.frames) break;
-    if (!engine_->PollInput()) break;
+    if (options_.seconds && time_ >= *options_.seconds - 1e-9) break;
+    if (options_.frames && frames_ >= *options_.frames) break;
+    if (script.endFrame() && frames_ >= *script.endFrame()) break;
+    if (options_.headless ? !engine_->PollInput() : !WaitForNextStep(pacer)) break;
     if (host_ && host_->quitRequested()) break;
-    if (!script.Feed(time, engine_->scene(), engine_->events(), error)) {
+    script.FeedRecorded(frames_, engine_->events());
+    if (!script.Feed(time_, engine_->scene(), engine_->events(), error)) {
       log::Error("{}", error);
       exitCode = 2;
       break;
     }
     if (bot) bot->Tick(fixedStep);
-    float dt = fixedStep;
-    if (!options_.headless) {
-      auto now = std::chrono::steady_clock::now();
-      dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
-      last = now;
-      if (dt <= 0) dt = fixedStep;
-    }
-    engine_->Step(dt);
-    time += dt;
-    ++frames;
-    if (viewShots && !viewShots->AfterFrame(dt)) exitCode = exitCode ? exitCode : 3;
+    StepFrame(fixedStep);
+    if (viewShots && !viewShots->AfterFrame(fixedStep)) exitCode = exitCode ? exitCode : 3;
     for (auto it = shots.begin(); it != shots.end();) {
-      if (time + 1e-9 >= it->time) {
+      if (time_ + 1e-9 >= it->time) {
         if (!engine_->Screenshot(it->file)) exitCode = exitCode ? exitCode : 3;
         it = shots.erase(it);
       } else {
         ++it;
       }
     }
-    if (!options_.headless) engine_->Render();
+  }
+  if (recorder_ && !recorder_->Finish(frames_)) {
+    log::Error("cannot write the recording {}", recorder_->path());
+    exitCode = exitCode ? exitCode : 3;
   }
   for (const std::string& failed : script.failedShots()) {
     log::Error("{}", failed);

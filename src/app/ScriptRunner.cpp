@@ -64,6 +64,10 @@ bool ScriptRunner::LoadText(const std::string& text, std::string& error) {
     };
     nlohmann::json j = nlohmann::json::parse(lineText, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return fail("not a JSON object");
+    if (j.contains("recording") || j.contains("frame")) {
+      if (std::string why = ReadRecordedLine(j, line); !why.empty()) return fail(why);
+      continue;
+    }
     if (!j.contains("t") || !IsTime(j["t"])) return fail("needs a time \"t\" >= 0");
     if (j.contains("dur") && !IsTime(j["dur"])) return fail("\"dur\" needs a number of seconds >= 0");
     ScriptEvent e;
@@ -97,7 +101,65 @@ bool ScriptRunner::LoadText(const std::string& text, std::string& error) {
     events_.push_back(std::move(e));
   }
   std::stable_sort(events_.begin(), events_.end(), [](auto& a, auto& b) { return a.t < b.t; });
+  std::stable_sort(recorded_.begin(), recorded_.end(), [](auto& a, auto& b) { return a.frame < b.frame; });
+  if (endFrame_ && !recorded_.empty() && recorded_.back().frame >= *endFrame_) {
+    error = "script line " + std::to_string(recorded_.back().line) + ": an event at or after the end of the recording (frame " +
+            std::to_string(*endFrame_) + ")";
+    return false;
+  }
   return true;
+}
+
+std::string ScriptRunner::ReadRecordedLine(const nlohmann::json& j, int line) {
+  if (j.contains("recording")) {
+    if (setup_ || !events_.empty() || !recorded_.empty()) return "the recording's set-up must be its first line";
+    RunSetup setup;
+    std::string why;
+    if (!RunSetupFromJson(j, setup, why)) return why;
+    setup_ = std::move(setup);
+    return "";
+  }
+  const auto& frame = j["frame"];
+  if (!(frame.is_number_integer() || frame.is_number_unsigned()) || frame.get<long long>() < 0)
+    return "\"frame\" needs a whole frame number >= 0";
+  if (j.size() != 2) return "a recorded event has a frame and one of down, move, up, key or end";
+  if (endFrame_) return "the recording ended already";
+  RecordedEvent e;
+  e.frame = frame.get<long long>();
+  e.line = line;
+  if (j.contains("end")) {
+    if (j["end"] != true) return "\"end\" needs true";
+    endFrame_ = e.frame;
+    return "";
+  }
+  if (j.contains("key")) {
+    if (!j["key"].is_string()) return "\"key\" needs a key name";
+    e.kind = 3;
+    e.key = j["key"].get<std::string>();
+  } else {
+    static const char* kinds[] = {"down", "move", "up"};
+    for (e.kind = 0; e.kind < 3 && !j.contains(kinds[e.kind]); ++e.kind) {
+    }
+    if (e.kind == 3) return "unknown recorded event (expected down, move, up, key or end)";
+    const auto& p = j[kinds[e.kind]];
+    if (!IsPoint(p) || !std::isfinite(p[0].get<double>()) || !std::isfinite(p[1].get<double>()))
+      return std::string("\"") + kinds[e.kind] + "\" needs a point [x,y]";
+    e.pos = {p[0].get<float>(), p[1].get<float>()};
+  }
+  recorded_.push_back(std::move(e));
+  return "";
+}
+
+void ScriptRunner::FeedRecorded(long long frame, EventSystem& events) {
+  for (; nextRecorded_ < recorded_.size() && recorded_[nextRecorded_].frame <= frame; ++nextRecorded_) {
+    const RecordedEvent& e = recorded_[nextRecorded_];
+    switch (e.kind) {
+      case 0: events.PointerDown(e.pos); break;
+      case 1: events.PointerMove(e.pos); break;
+      case 2: events.PointerUp(e.pos); break;
+      default: events.KeyDown(e.key); break;
+    }
+  }
 }
 
 double ScriptRunner::EndTime() const {

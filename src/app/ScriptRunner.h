@@ -7,6 +7,11 @@
 // Points are design pixels, origin top left. An object path is a live view's
 // object name without "(Clone)" followed by child names; the event goes to the
 // object's centre at that moment. Moves are sent every frame.
+//
+// A recording (--record, see Recording.h) is a script too: its first line sets
+// the run up, then each line is one event at the fixed-step frame that took
+// it up ({"frame":312,"down":[x,y]}, "move", "up", "key") and the last line
+// ends the run ({"frame":54000,"end":true}).
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Recording.h"
 #include "engine/core/Math.h"
 
 namespace lp {
@@ -40,7 +46,13 @@ class ScriptRunner {
   // Feeds the events due at `time` (call once per frame before the step).
   // Returns false with `error` when a path matches nothing.
   bool Feed(double time, Scene& scene, EventSystem& events, std::string& error);
-  bool Finished() const { return next_ >= events_.size() && !active_; }
+  // Queues the recorded events of `frame` (call once per frame before the step).
+  void FeedRecorded(long long frame, EventSystem& events);
+  bool Finished() const { return next_ >= events_.size() && !active_ && nextRecorded_ >= recorded_.size(); }
+  // A recording's set-up line, when the script has one.
+  const std::optional<RunSetup>& setup() const { return setup_; }
+  // The frame count at which a recording ends the run.
+  const std::optional<long long>& endFrame() const { return endFrame_; }
   double EndTime() const;
   // Called for "shot" events; false when the file could not be written.
   std::function<bool(const std::string&)> onShot;
@@ -52,6 +64,19 @@ class ScriptRunner {
 
  private:
   bool Resolve(Scene& scene, const nlohmann::json& spec, int line, Vec2& out, std::string& error);
+  // One line of a recording (a set-up, an event at a frame or the end); "" or why it is wrong.
+  std::string ReadRecordedLine(const nlohmann::json& j, int line);
+  struct RecordedEvent {
+    int line = 0;
+    long long frame = 0;
+    int kind = 0;  // 0 down, 1 move, 2 up, 3 key
+    Vec2 pos;
+    std::string key;
+  };
+  std::vector<RecordedEvent> recorded_;
+  size_t nextRecorded_ = 0;
+  std::optional<RunSetup> setup_;
+  std::optional<long long> endFrame_;
   std::vector<ScriptEvent> events_;
   std::vector<std::string> failedShots_;
   size_t next_ = 0;

@@ -25,6 +25,6 @@ int main(int argc, char** argv) {
     return problems.empty() ? 0 : 1;
   }
   lp::app::GameApp app(options);
-  if (!app.Start()) return 1;
+  if (!app.Start()) return app.startFailureCode();
   return app.Run();
 }

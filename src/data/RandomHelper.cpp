@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/ReadExcelHelper.h"
+#include "engine/core/RandomSeeds.h"
 #include "shell/GameConst.h"
 #include "shell/Log.h"
 
@@ -11,12 +12,16 @@ namespace lp {
 int32_t RandomHelper::type = 0;
 int32_t RandomHelper::index = -1;
 
-std::mt19937& RandomHelper::Engine() {
-  static std::mt19937 engine{std::random_device{}()};
-  return engine;
+namespace {
+SeededGenerator& Generator() {
+  static SeededGenerator generator{"orders"};
+  return generator;
 }
+}  // namespace
 
-void RandomHelper::Seed(uint32_t seed) { Engine().seed(seed); }
+std::mt19937& RandomHelper::Engine() { return Generator().get(); }
+
+void RandomHelper::Seed(uint32_t seed) { Generator().Seed(seed); }
 
 int32_t RandomHelper::Range(int32_t min, int32_t max) {
   if (max <= min) return min;

@@ -1,8 +1,9 @@
 #pragma once
 // The game's random choices: a customer's order, the popup offered after
 // cooking, draws without repetition, shuffles and random offsets. All draws
-// use one uniform generator (seedable for tests); integer draws are in
-// [min, max), the upper bound excluded.
+// use one uniform generator, seeded from the run's seed (RandomSeeds, source
+// "orders") or by a test; integer draws are in [min, max), the upper bound
+// excluded.
 #include <array>
 #include <cstdint>
 #include <random>
@@ -32,6 +33,7 @@ class RandomHelper {
 
   // The uniform generator behind every draw.
   static std::mt19937& Engine();
+  // Seeds it directly, until the run's seed changes.
   static void Seed(uint32_t seed);
   // Uniform integer in [min, max); min when the range is empty.
   static int32_t Range(int32_t min, int32_t max);

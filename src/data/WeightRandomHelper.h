@@ -1,7 +1,9 @@
 #pragma once
 // The weighted order of the lucky turntable's prizes. Its generator is seeded
-// from the operating system's cryptographic source, not from the game's
-// uniform generator.
+// afresh for every draw, not from the game's uniform generator: from the
+// operating system's cryptographic source, or in a seeded run (RandomSeeds)
+// from a stream of seeds of its own (source "turntable"), so a recorded game
+// spins the same.
 #include <algorithm>
 #include <cstdint>
 #include <random>
@@ -14,6 +16,9 @@ class WeightRandomHelper {
   // Four bytes from the OS cryptographic source, read as a little-endian
   // signed 32-bit integer.
   static int32_t GetRandomSpeed();
+  // The seed of the next draw: GetRandomSpeed in an unseeded run, else the
+  // next of the turntable's own seeds.
+  static int32_t NextSeed();
 
   // `count` entries of `list` in weighted random order: each entry scores
   // Weight + a draw in [0, total) + 1 with total = sum of (Weight + 1), and the
@@ -21,7 +26,7 @@ class WeightRandomHelper {
   // less than the list's length gives nothing. T has an integer field Weight.
   template <class T>
   static std::vector<T> RandomTurntableWithRotate(const std::vector<T>* list, int32_t count) {
-    return RandomTurntableWithRotate(list, count, GetRandomSpeed());
+    return RandomTurntableWithRotate(list, count, NextSeed());
   }
   template <class T>
   static std::vector<T> RandomTurntableWithRotate(const std::vector<T>* list, int32_t count, int32_t seed);

@@ -156,26 +156,33 @@ const HostKey* FindHostKey(const std::string& name) {
 
 }  // namespace
 
-DesktopHostSettings DesktopHostSettings::Load(const std::string& path) {
-  DesktopHostSettings s;
+nlohmann::json DesktopHostSettings::ReadFile(const std::string& path) {
   std::ifstream in(path);
   if (!in) {
     log::Error("host: cannot read settings {}; using the defaults", path);
-    return s;
+    return nlohmann::json::object();
   }
   nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
   if (!j.is_object()) {
     log::Error("host: {} is not a JSON object; using the defaults", path);
-    return s;
+    return nlohmann::json::object();
   }
+  return j;
+}
+
+DesktopHostSettings DesktopHostSettings::FromJson(const nlohmann::json& j, const std::string& source) {
+  DesktopHostSettings s;
+  if (!j.is_object()) return s;
   for (auto& [name, value] : j.items()) {
     const HostKey* key = FindHostKey(name);
-    if (!key) log::Warn("host: {} has an unknown key \"{}\"; ignored", path, name);
+    if (!key) log::Warn("host: {} has an unknown key \"{}\"; ignored", source, name);
     else if (!key->read(value, s))
-      log::Warn("host: \"{}\" in {} needs {}, not {}; keeping the default", name, path, key->expected, value.dump());
+      log::Warn("host: \"{}\" in {} needs {}, not {}; keeping the default", name, source, key->expected, value.dump());
   }
   return s;
 }
+
+DesktopHostSettings DesktopHostSettings::Load(const std::string& path) { return FromJson(ReadFile(path), path); }
 
 DesktopHost::DesktopHost(Scene& scene, GameObject* canvas, DesktopHostSettings settings, bool headless)
     : scene_(scene), canvas_(canvas), settings_(std::move(settings)), headless_(headless) {

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/scene/Scene.h"
 #include "platform/HostBridge.h"
 
@@ -46,6 +48,12 @@ struct DesktopHostSettings {
   std::string picturesDir;
   // Reads a settings file; a bad file logs and keeps the defaults.
   static DesktopHostSettings Load(const std::string& path);
+  // The settings file's object; an unreadable file or one that is not an
+  // object logs and gives an empty object (the defaults).
+  static nlohmann::json ReadFile(const std::string& path);
+  // Settings from such an object; `source` names it in the log lines about
+  // keys it does not know or values of the wrong type.
+  static DesktopHostSettings FromJson(const nlohmann::json& j, const std::string& source);
 };
 
 class DesktopHost : public HostBridge, public FrameService {

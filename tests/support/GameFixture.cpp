@@ -59,6 +59,8 @@ void GameFixture::SetUp() {
   }
   app::Options o = MakeOptions();
   o.dataDir = dataDir;
+  // Every test plays a seeded game, so a failure replays the same way.
+  if (!o.seed) o.seed = kSeed;
   game = std::make_unique<app::GameApp>(o);
   ASSERT_TRUE(game->Start());
 }

@@ -41,6 +41,8 @@ class GameFixture : public ::testing::Test {
   std::string PopupText() const;
   void AnswerPopup(bool confirm);
 
+  // The seed of every random source in a test's game, unless its options set one.
+  static constexpr unsigned kSeed = 20260101;
   std::unique_ptr<app::GameApp> game;
   std::string dataDir;
   std::string assetsDir;

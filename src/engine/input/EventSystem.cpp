@@ -103,6 +103,7 @@ void EventSystem::Dispatch() {
   processing_.swap(queue_);
   queue_.clear();
   for (auto& q : processing_) {
+    if (tap_) tap_(q.kind, q.pos, q.key);
     switch (q.kind) {
       case 0: HandleDown(q.pos); break;
       case 1: HandleMove(q.pos); break;

@@ -49,6 +49,10 @@ class EventSystem {
   using RawListener = std::function<void(int kind /*0 down 1 move 2 up*/, Vec2 design)>;
   int AddRawListener(RawListener fn);
   void RemoveRawListener(int id);
+  // One observer of every queued event, keys included, as the frame takes it
+  // up (what a recording of the run's input writes down).
+  using InputTap = std::function<void(int kind /*0 down 1 move 2 up 3 key*/, Vec2 design, const std::string& key)>;
+  void SetInputTap(InputTap tap) { tap_ = std::move(tap); }
 
  private:
   struct Queued { int kind; Vec2 pos; std::string key; };
@@ -62,6 +66,7 @@ class EventSystem {
   std::vector<Queued> queue_, processing_;
   std::unordered_set<std::string> keysThisFrame_;
   std::vector<std::pair<int, RawListener>> listeners_;
+  InputTap tap_;
   int nextListener_ = 1;
   DrawList drawList_;  // what the canvas draws, for hit tests
   const GameObject* hitListCanvas_ = nullptr;

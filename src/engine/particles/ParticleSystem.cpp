@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/RandomSeeds.h"
 #include "engine/particles/ParticleComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -13,9 +14,15 @@
 namespace lp {
 namespace {
 
-// Emitters without a seed still differ from one another, in a reproducible order.
+// Emitters without a seed still differ from one another, in an order that
+// starts again from the run's seed whenever that changes (a replayed game).
 uint64_t NextAutoSeed() {
-  static uint64_t counter = 0x9e3779b97f4a7c15ULL;
+  static uint64_t counter = 0;
+  static unsigned generation = 0;
+  if (generation != RandomSeeds::Generation()) {
+    generation = RandomSeeds::Generation();
+    counter = RandomSeeds::Root() ? RandomSeeds::For("particles") : 0x9e3779b97f4a7c15ULL;
+  }
   counter += 0x9e3779b97f4a7c15ULL;
   return counter;
 }

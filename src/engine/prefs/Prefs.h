@@ -92,6 +92,8 @@ class Prefs {
   std::int64_t GetInt(std::string_view key, std::int64_t fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   bool HasKey(std::string_view key) const;
+  // Every value as the game sees it now (the file plus the pending writes).
+  const std::map<std::string, PrefValue, std::less<>>& values() const { return values_; }
 
   void SetInt(std::string_view key, std::int64_t value);
   void SetString(std::string_view key, std::string_view value);

@@ -100,7 +100,7 @@ void Tips_TurntableComponent::OnTimeForRefresh(int64_t now) {
 }
 
 void Tips_TurntableComponent::DrawSector() {
-  int32_t seed = SeedSource ? SeedSource() : WeightRandomHelper::GetRandomSpeed();
+  int32_t seed = SeedSource ? SeedSource() : WeightRandomHelper::NextSeed();
   auto drawn = WeightRandomHelper::RandomTurntableWithRotate(&itemTurnLimitList, 1, seed);
   if (!drawn.empty()) randomItem = drawn.front();
   drawnThisShowing_ = true;

@@ -56,8 +56,8 @@ class Tips_TurntableComponent : public UIBaseComponent {
   TurntableEulangleLimitInfo randomItem;
   std::vector<TurntableEulangleLimitInfo> itemTurnLimitList = TurntableSectors();
 
-  // The seed of the sector draw; empty: the OS cryptographic source
-  // (WeightRandomHelper::GetRandomSpeed). Tests set it to pick a sector.
+  // The seed of the sector draw; empty: WeightRandomHelper::NextSeed (the OS
+  // cryptographic source, or the run's seed). Tests set it to pick a sector.
   static inline std::function<int32_t()> SeedSource;
 
   // true: countdown text shown, video icon hidden.

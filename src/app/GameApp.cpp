@@ -86,6 +86,7 @@ bool GameApp::Start() {
   config.headless = options_.headless;
   config.dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
   if (!engine_->Init(config)) return false;
+  if (script_.setup()) engine_->http().PlayBackAnswers();  // the network answers as it did in the recorded run
   RegisterGameViews();
   RegisterShellComponents();
   RegisterToolkitComponents();
@@ -185,7 +186,7 @@ bool GameApp::StartRecording(const RunSetup& setup) {
   if (options_.recordFile.empty()) return true;
   recorder_ = std::make_unique<InputRecorder>();
   std::string error;
-  if (recorder_->Open(options_.recordFile, setup, engine_->events(), error)) return true;
+  if (recorder_->Open(options_.recordFile, setup, engine_->events(), engine_->http(), error)) return true;
   log::Error("{}", error);
   recorder_.reset();
   startFailure_ = 3;
@@ -328,7 +329,7 @@ int GameApp::Run() {
     if (script.endFrame() && frames_ >= *script.endFrame()) break;
     if (options_.headless ? !engine_->PollInput() : !WaitForNextStep(pacer)) break;
     if (host_ && host_->quitRequested()) break;
-    script.FeedRecorded(frames_, engine_->events());
+    script.FeedRecorded(frames_, engine_->events(), engine_->http());
     if (!script.Feed(time_, engine_->scene(), engine_->events(), error)) {
       log::Error("{}", error);
       exitCode = 2;

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/input/EventSystem.h"
+#include "engine/net/HttpClient.h"
 #include "engine/prefs/Prefs.h"
 
 namespace lp::app {
@@ -96,12 +97,12 @@ nlohmann::json StoreSnapshot(const Prefs& prefs) {
 }
 
 bool RestoreStore(const nlohmann::json& store, Prefs& prefs, std::string& why) {
-  if (store.empty()) return true;
   if (!prefs.values().empty()) {
-    why = "the recording starts from saved progress, but " + prefs.path() +
+    why = "a replay plays from the recording's own saved progress, but " + prefs.path() +
           " holds progress already; replay it with --data-dir and a new folder";
     return false;
   }
+  if (store.empty()) return true;
   for (auto& [key, value] : store.items()) {
     if (value.is_string()) prefs.SetString(key, value.get<std::string>());
     else prefs.SetInt(key, value.get<std::int64_t>());
@@ -115,9 +116,11 @@ bool RestoreStore(const nlohmann::json& store, Prefs& prefs, std::string& why) {
 
 InputRecorder::~InputRecorder() {
   if (events_) events_->SetInputTap(nullptr);
+  if (http_) http_->SetAnswerTap(nullptr);
 }
 
-bool InputRecorder::Open(const std::string& path, const RunSetup& setup, EventSystem& events, std::string& error) {
+bool InputRecorder::Open(const std::string& path, const RunSetup& setup, EventSystem& events, HttpClient& http,
+                         std::string& error) {
   out_.open(path, std::ios::out | std::ios::trunc);
   out_ << RunSetupLine(setup) << "\n";
   out_.flush();
@@ -128,7 +131,19 @@ bool InputRecorder::Open(const std::string& path, const RunSetup& setup, EventSy
   path_ = path;
   events_ = &events;
   events.SetInputTap([this](int kind, Vec2 pos, const std::string& key) { Write(kind, pos, key); });
+  http_ = &http;
+  http.SetAnswerTap([this](int request, const HttpResult& answer) { WriteAnswer(request, answer); });
   return true;
+}
+
+void InputRecorder::WriteAnswer(int request, const HttpResult& answer) {
+  nlohmann::ordered_json a = {{"request", request},
+                              {"ok", answer.ok},
+                              {"status", answer.httpStatus},
+                              {"body", answer.body},
+                              {"error", answer.error}};
+  out_ << fmt::format("{{\"frame\":{},\"answer\":{}}}\n", frame_, a.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  out_.flush();
 }
 
 void InputRecorder::Write(int kind, Vec2 pos, const std::string& key) {
@@ -142,6 +157,8 @@ bool InputRecorder::Finish(long long frames) {
   if (!events_) return true;
   events_->SetInputTap(nullptr);
   events_ = nullptr;
+  http_->SetAnswerTap(nullptr);
+  http_ = nullptr;
   out_ << fmt::format("{{\"frame\":{},\"end\":true}}\n", frames);
   out_.close();
   return !out_.fail();

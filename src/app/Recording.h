@@ -6,7 +6,10 @@
 //    "clockOffset":0,"zone":"UTC0","host":{...},"store":{"UserCurrency":120,...}}
 //   {"frame":312,"down":[640.5,300]}   {"frame":313,"move":[650,300]}
 //   {"frame":330,"up":[650,300]}       {"frame":400,"key":"Escape"}
+//   {"frame":420,"answer":{"request":1,"ok":true,"status":200,"body":"...","error":""}}
 //   {"frame":54000,"end":true}
+// An "answer" is what a web request (the network time) got back, in the frame
+// it came; a replay asks the network nothing and hands these over instead.
 // Replaying it with --script sets the run up the same way and ends at the same frame.
 #include <cstdint>
 #include <fstream>
@@ -18,7 +21,9 @@
 
 namespace lp {
 class EventSystem;
+class HttpClient;
 class Prefs;
+struct HttpResult;
 }
 
 namespace lp::app {
@@ -45,15 +50,17 @@ std::string CurrentTimeZone();
 // The store's values as a setup's "store" object.
 nlohmann::json StoreSnapshot(const Prefs& prefs);
 // Writes a setup's "store" into an empty store and saves it; false with `why`
-// when the store already holds values (a replay never writes over progress).
+// when the store already holds values (a replay never plays on, or writes
+// over, the player's own progress).
 bool RestoreStore(const nlohmann::json& store, Prefs& prefs, std::string& why);
 
 // Writes the run's input as the event system takes it up, one line per event.
 class InputRecorder {
  public:
   ~InputRecorder();
-  // Creates the file with the setup line and starts listening; false with `error`.
-  bool Open(const std::string& path, const RunSetup& setup, EventSystem& events, std::string& error);
+  // Creates the file with the setup line and starts listening to the input
+  // and the web answers; false with `error`.
+  bool Open(const std::string& path, const RunSetup& setup, EventSystem& events, HttpClient& http, std::string& error);
   // The frame being stepped (events taken up now belong to it).
   void SetFrame(long long frame) { frame_ = frame; }
   // Writes the end line after `frames` frames and closes; false when the file could not be written.
@@ -62,9 +69,11 @@ class InputRecorder {
 
  private:
   void Write(int kind, Vec2 pos, const std::string& key);
+  void WriteAnswer(int request, const HttpResult& answer);
   std::ofstream out_;
   std::string path_;
   EventSystem* events_ = nullptr;
+  HttpClient* http_ = nullptr;
   long long frame_ = 0;
 };
 

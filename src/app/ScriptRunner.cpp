@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/input/EventSystem.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -122,7 +123,7 @@ std::string ScriptRunner::ReadRecordedLine(const nlohmann::json& j, int line) {
   const auto& frame = j["frame"];
   if (!(frame.is_number_integer() || frame.is_number_unsigned()) || frame.get<long long>() < 0)
     return "\"frame\" needs a whole frame number >= 0";
-  if (j.size() != 2) return "a recorded event has a frame and one of down, move, up, key or end";
+  if (j.size() != 2) return "a recorded event has a frame and one of down, move, up, key, answer or end";
   if (endFrame_) return "the recording ended already";
   RecordedEvent e;
   e.frame = frame.get<long long>();
@@ -136,11 +137,14 @@ std::string ScriptRunner::ReadRecordedLine(const nlohmann::json& j, int line) {
     if (!j["key"].is_string()) return "\"key\" needs a key name";
     e.kind = 3;
     e.key = j["key"].get<std::string>();
+  } else if (j.contains("answer")) {
+    e.kind = 4;
+    if (std::string why = ReadAnswer(j["answer"], e.request, e.answer); !why.empty()) return why;
   } else {
     static const char* kinds[] = {"down", "move", "up"};
     for (e.kind = 0; e.kind < 3 && !j.contains(kinds[e.kind]); ++e.kind) {
     }
-    if (e.kind == 3) return "unknown recorded event (expected down, move, up, key or end)";
+    if (e.kind == 3) return "unknown recorded event (expected down, move, up, key, answer or end)";
     const auto& p = j[kinds[e.kind]];
     if (!IsPoint(p) || !std::isfinite(p[0].get<double>()) || !std::isfinite(p[1].get<double>()))
       return std::string("\"") + kinds[e.kind] + "\" needs a point [x,y]";
@@ -150,14 +154,29 @@ std::string ScriptRunner::ReadRecordedLine(const nlohmann::json& j, int line) {
   return "";
 }
 
-void ScriptRunner::FeedRecorded(long long frame, EventSystem& events) {
+std::string ScriptRunner::ReadAnswer(const nlohmann::json& a, int& request, HttpResult& out) {
+  const char* shape = "\"answer\" needs {\"request\":id,\"ok\":true|false,\"status\":code,\"body\":text,\"error\":text}";
+  if (!a.is_object() || a.size() != 5 || !a.contains("request") || !a["request"].is_number_unsigned() ||
+      !a.contains("ok") || !a["ok"].is_boolean() || !a.contains("status") || !a["status"].is_number_integer() ||
+      !a.contains("body") || !a["body"].is_string() || !a.contains("error") || !a["error"].is_string())
+    return shape;
+  request = a["request"].get<int>();
+  out.ok = a["ok"].get<bool>();
+  out.httpStatus = a["status"].get<long>();
+  out.body = a["body"].get<std::string>();
+  out.error = a["error"].get<std::string>();
+  return "";
+}
+
+void ScriptRunner::FeedRecorded(long long frame, EventSystem& events, HttpClient& http) {
   for (; nextRecorded_ < recorded_.size() && recorded_[nextRecorded_].frame <= frame; ++nextRecorded_) {
     const RecordedEvent& e = recorded_[nextRecorded_];
     switch (e.kind) {
       case 0: events.PointerDown(e.pos); break;
       case 1: events.PointerMove(e.pos); break;
       case 2: events.PointerUp(e.pos); break;
-      default: events.KeyDown(e.key); break;
+      case 3: events.KeyDown(e.key); break;
+      default: http.Answer(e.request, e.answer); break;
     }
   }
 }

@@ -21,9 +21,11 @@
 
 #include "app/Recording.h"
 #include "engine/core/Math.h"
+#include "engine/net/HttpResult.h"
 
 namespace lp {
 class EventSystem;
+class HttpClient;
 class Scene;
 }
 
@@ -46,8 +48,8 @@ class ScriptRunner {
   // Feeds the events due at `time` (call once per frame before the step).
   // Returns false with `error` when a path matches nothing.
   bool Feed(double time, Scene& scene, EventSystem& events, std::string& error);
-  // Queues the recorded events of `frame` (call once per frame before the step).
-  void FeedRecorded(long long frame, EventSystem& events);
+  // Queues the recorded events and web answers of `frame` (call once per frame before the step).
+  void FeedRecorded(long long frame, EventSystem& events, HttpClient& http);
   bool Finished() const { return next_ >= events_.size() && !active_ && nextRecorded_ >= recorded_.size(); }
   // A recording's set-up line, when the script has one.
   const std::optional<RunSetup>& setup() const { return setup_; }
@@ -66,12 +68,15 @@ class ScriptRunner {
   bool Resolve(Scene& scene, const nlohmann::json& spec, int line, Vec2& out, std::string& error);
   // One line of a recording (a set-up, an event at a frame or the end); "" or why it is wrong.
   std::string ReadRecordedLine(const nlohmann::json& j, int line);
+  static std::string ReadAnswer(const nlohmann::json& j, int& request, HttpResult& out);
   struct RecordedEvent {
     int line = 0;
     long long frame = 0;
-    int kind = 0;  // 0 down, 1 move, 2 up, 3 key
+    int kind = 0;  // 0 down, 1 move, 2 up, 3 key, 4 web answer
     Vec2 pos;
     std::string key;
+    int request = 0;
+    HttpResult answer;
   };
   std::vector<RecordedEvent> recorded_;
   size_t nextRecorded_ = 0;

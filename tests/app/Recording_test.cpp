@@ -14,6 +14,7 @@
 #include "data/WeightRandomHelper.h"
 #include "engine/core/RandomSeeds.h"
 #include "support/GameFixture.h"
+#include "support/LoopbackServer.h"
 #include "support/TestSupport.h"
 
 namespace lp {
@@ -119,6 +120,30 @@ TEST(Recording, AReplayStartsFromTheRecordedProgress) {
   EXPECT_NE(ReadAll(dir + "/err.txt").find("holds progress already"), std::string::npos) << ReadAll(dir + "/err.txt");
 }
 
+// The network time's answers are part of the recording: a replay asks the
+// network nothing (here the service is gone by then) and gets the same answers.
+TEST(Recording, AReplayGetsTheRecordedNetworkAnswers) {
+  const std::string dir = test::TempDir("nettime");
+  {
+    test::LoopbackServer server(test::LoopbackServer::Response(200, "t=1798000000123"));
+    std::ofstream(dir + "/host.json") << R"({"timeUrl":"http://127.0.0.1:)" << server.port() << R"(/now"})";
+    ASSERT_EQ(RunGame(dir, "--autoplay --seed 6 --seconds 60 --host " + dir + "/host.json --data-dir " + dir +
+                               "/played --record " + dir + "/run.jsonl --dump-state " + dir + "/played.json"),
+              0)
+        << ReadAll(dir + "/err.txt");
+  }
+  const std::string recording = ReadAll(dir + "/run.jsonl");
+  EXPECT_NE(recording.find(R"("answer":{"request":1,"ok":true,"status":200,"body":"t=1798000000123")"), std::string::npos)
+      << recording.substr(0, 2000);
+  ASSERT_EQ(RunGame(dir, "--script " + dir + "/run.jsonl --data-dir " + dir + "/replayed --dump-state " + dir +
+                             "/replayed.json"),
+            0)
+      << ReadAll(dir + "/err.txt");
+  const std::string log = ReadAll(dir + "/err.txt");
+  EXPECT_EQ(log.find("网络时间请求失败"), std::string::npos) << "the replay asked the network";
+  EXPECT_EQ(Progress(ReadState(dir + "/played.json")).dump(1), Progress(ReadState(dir + "/replayed.json")).dump(1));
+}
+
 TEST(RecordingParse, ADamagedSetUpOrEventIsAnErrorNamingTheLine) {
   const std::string good =
       R"({"recording":1,"seed":3,"line":"google","language":"English","clock":1766600000,"clockOffset":0,"zone":"UTC0","host":{},"store":{}})" "\n";
@@ -149,6 +174,9 @@ TEST(RecordingParse, ADamagedSetUpOrEventIsAnErrorNamingTheLine) {
       {good + "{\"frame\":1,\"fly\":true,\"x\":1}\n", "script line 2: a recorded event has"},
       {good + "{\"frame\":1,\"wave\":[1,2]}\n", "script line 2: unknown recorded event"},
       {good + "{\"frame\":1,\"key\":3}\n", "script line 2: \"key\" needs"},
+      {good + "{\"frame\":1,\"answer\":{\"request\":1,\"ok\":true}}\n", "script line 2: \"answer\" needs"},
+      {good + "{\"frame\":1,\"answer\":{\"request\":-1,\"ok\":true,\"status\":200,\"body\":\"\",\"error\":\"\"}}\n",
+       "script line 2: \"answer\" needs"},
       {good + "{\"frame\":5,\"end\":1}\n", "script line 2: \"end\" needs true"},
       {good + "{\"frame\":5,\"end\":true}\n{\"frame\":6,\"up\":[1,2]}\n", "script line 3: the recording ended"},
       {good + "{\"frame\":9,\"up\":[1,2]}\n{\"frame\":5,\"end\":true}\n", "script line 2: an event at or after the end"},

@@ -108,6 +108,12 @@ struct HttpClient::Impl {
   Answered answered;
   Answered delivering;  // the batch whose callbacks are running now
   bool ticking = false;
+  AnswerTap tap;
+  // Playing back recorded answers: requests waiting for theirs, and answers
+  // handed over before their request was made.
+  bool playback = false;
+  std::map<RequestId, std::unique_ptr<Request>> held;
+  std::map<RequestId, HttpResult> early;
 
   void Release(Request& req) {
     if (!req.easy) return;
@@ -148,6 +154,7 @@ struct HttpClient::Impl {
       if (!result.ok) log::Warn("net: GET {} failed: {}", req.url, result.error);
       auto done = std::move(req.done);
       req.done = nullptr;
+      if (tap) tap(req.id, result);
       done(result);
     }
   }
@@ -181,6 +188,15 @@ HttpClient::RequestId HttpClient::Get(const std::string& url, Callback done, flo
   req->timeoutSeconds = timeoutSeconds;
   req->done = std::move(done);
   RequestId id = req->id;
+  if (impl_->playback) {
+    if (auto it = impl_->early.find(id); it != impl_->early.end()) {
+      impl_->Answer(std::move(req), std::move(it->second));
+      impl_->early.erase(it);
+    } else {
+      impl_->held.emplace(id, std::move(req));
+    }
+    return id;
+  }
   req->easy = impl_->multi ? curl_easy_init() : nullptr;
   if (!req->easy) {
     impl_->Answer(std::move(req), Failure("could not create a transfer"));
@@ -201,7 +217,21 @@ HttpClient::RequestId HttpClient::Get(const std::string& url, Callback done, flo
   return id;
 }
 
+void HttpClient::SetAnswerTap(AnswerTap tap) { impl_->tap = std::move(tap); }
+void HttpClient::PlayBackAnswers() { impl_->playback = true; }
+
+void HttpClient::Answer(RequestId id, HttpResult result) {
+  auto it = impl_->held.find(id);
+  if (it == impl_->held.end()) {
+    impl_->early[id] = std::move(result);
+    return;
+  }
+  impl_->Answer(std::move(it->second), std::move(result));
+  impl_->held.erase(it);
+}
+
 bool HttpClient::Cancel(RequestId id) {
+  if (impl_->held.erase(id)) return true;
   auto it = impl_->inFlight.find(id);
   if (it != impl_->inFlight.end()) {
     impl_->Release(*it->second);
@@ -216,7 +246,7 @@ std::size_t HttpClient::pendingCount() const {
   for (auto* list : {&impl_->answered, &impl_->delivering})
     for (auto& [req, result] : *list)
       if (req->done) ++waiting;
-  return impl_->inFlight.size() + waiting;
+  return impl_->inFlight.size() + impl_->held.size() + waiting;
 }
 
 void HttpClient::Tick(float) {

@@ -36,6 +36,16 @@ class HttpClient : public FrameService {
   // Requests whose callback is still to come.
   std::size_t pendingCount() const;
 
+  // Recording and replaying a run's answers. The tap sees every answer (the
+  // request's id and its result) just before its callback runs.
+  using AnswerTap = std::function<void(RequestId, const HttpResult&)>;
+  void SetAnswerTap(AnswerTap tap);
+  // From now on no request reaches the network: each waits for Answer().
+  void PlayBackAnswers();
+  // Hands a recorded answer to request `id`, delivered at the next Tick (or,
+  // for a request not made yet, at the first Tick after it is made).
+  void Answer(RequestId id, HttpResult result);
+
   void Tick(float dt) override;
   int Order() const override { return 10; }  // early, so answers can start this frame's tweens
 

@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RandomSeeds.h"
 #include "engine/input/EventSystem.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"

@@ -3,6 +3,13 @@
 // into g_newCalls, and the C heap (glibc's malloc, calloc, realloc; not under
 // AddressSanitizer, which owns those) into g_mallocCalls. Include it from
 // exactly one file of a benchmark program: it defines the global operators.
+//
+// LP_ALLOC_TRACE=N prints to stderr the call stacks of the first N C heap
+// allocations (operator new's included) made inside each measured window (function names need the -rdynamic link of
+// bench/CMakeLists.txt; pipe through c++filt), to find what a frame allocates.
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -11,16 +18,46 @@
 
 inline std::atomic<long long> g_newCalls{0};
 inline std::atomic<long long> g_mallocCalls{0};
+inline std::atomic<int> g_traceLeft{0};  // stacks still to print in the current window
+inline thread_local bool t_tracing = false;
+
+// Prints the caller's stack while a window asks for it (no allocation of its own).
+inline void TraceAllocation() {
+  if (g_traceLeft.load(std::memory_order_relaxed) <= 0 || t_tracing) return;
+  if (g_traceLeft.fetch_sub(1) <= 0) return;
+  t_tracing = true;
+  void* frames[32];
+  int n = backtrace(frames, 32);
+  backtrace_symbols_fd(frames, n, STDERR_FILENO);
+  static const char kEnd[] = "----\n";
+  (void)!write(STDERR_FILENO, kEnd, sizeof kEnd - 1);
+  t_tracing = false;
+}
+
+inline int TraceRequested() {
+  const char* n = std::getenv("LP_ALLOC_TRACE");
+  return n ? std::atoi(n) : 0;
+}
 
 // The allocations between its making and Report, per frame, as the counters
 // "allocs_per_frame" (C++) and "mallocs_per_frame" (C heap).
 struct AllocationWindow {
   long long news = g_newCalls.load();
   long long mallocs = g_mallocCalls.load();
+  AllocationWindow() {
+    if (int n = TraceRequested()) {
+      void* warm[1];
+      backtrace(warm, 1);  // loads the unwinder now, outside the window
+      news = g_newCalls.load();
+      mallocs = g_mallocCalls.load();
+      g_traceLeft.store(n);
+    }
+  }
   void Report(benchmark::State& state, long long frames) const {
     // Read both before the counter map allocates.
     long long newCount = g_newCalls.load() - news;
     long long mallocCount = g_mallocCalls.load() - mallocs;
+    g_traceLeft.store(0);
     double n = frames ? static_cast<double>(frames) : 1.0;
     state.counters["allocs_per_frame"] = static_cast<double>(newCount) / n;
     state.counters["mallocs_per_frame"] = static_cast<double>(mallocCount) / n;
@@ -66,14 +103,17 @@ void __libc_free(void*);
 
 void* malloc(size_t n) {
   g_mallocCalls.fetch_add(1, std::memory_order_relaxed);
+  TraceAllocation();
   return __libc_malloc(n);
 }
 void* calloc(size_t count, size_t n) {
   g_mallocCalls.fetch_add(1, std::memory_order_relaxed);
+  TraceAllocation();
   return __libc_calloc(count, n);
 }
 void* realloc(void* p, size_t n) {
   g_mallocCalls.fetch_add(1, std::memory_order_relaxed);
+  TraceAllocation();
   return __libc_realloc(p, n);
 }
 void free(void* p) { __libc_free(p); }

@@ -23,6 +23,8 @@
 //   flight_share       share of frames with a coin flight under way (0..1)
 //   flights            coin flights started during the loop
 //   customers, seated  customers on screen and seated at the end (3 and 3)
+//   draws, pixels      BM_CounterRawDraw: the frame's draw calls and the design
+//                      pixels they fill (overdraw included)
 //
 // LP_COUNTER_BENCH_SHOT=FILE.png saves a screenshot in the middle of a flight.
 #include <benchmark/benchmark.h>
@@ -30,6 +32,7 @@
 #include <SDL2/SDL.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -198,6 +201,20 @@ BENCHMARK(BM_CounterUpdate)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 void BM_CounterUpdateAndRender(benchmark::State& state) { MeasureCounter(state, true); }
 BENCHMARK(BM_CounterUpdateAndRender)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+// Design pixels the draws fill, counted once per draw that covers them (the
+// area of every triangle, clip rectangles not applied): the frame's overdraw.
+double PixelsDrawn(const std::vector<lp::RecordedDraw>& draws) {
+  double total = 0;
+  for (const lp::RecordedDraw& d : draws)
+    for (size_t i = 0; i + 2 < d.indices.size(); i += 3) {
+      const lp::Vec2& a = d.vertices[d.indices[i]].pos;
+      const lp::Vec2& b = d.vertices[d.indices[i + 1]].pos;
+      const lp::Vec2& c = d.vertices[d.indices[i + 2]].pos;
+      total += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
+    }
+  return total;
+}
+
 // The floor under BM_CounterUpdateAndRender: the draws of one counter frame
 // (recorded from the renderer during a coin flight), handed to the same
 // renderer again with nothing of the game around them: no update, no walk of
@@ -232,6 +249,7 @@ void BM_CounterRawDraw(benchmark::State& state) {
   }
   window.Report(state, frames);
   state.counters["draws"] = static_cast<double>(draws.size());
+  state.counters["pixels"] = PixelsDrawn(draws);
 }
 BENCHMARK(BM_CounterRawDraw)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

@@ -66,7 +66,9 @@ GameObject* EffectComponent::ShowEffect(const std::string& path, GameObject* par
 
 void EffectComponent::ReturnDueEffects() {
   double now = Now();
-  std::vector<PendingReturn> due;
+  // Taken out while the callbacks run (one of them may show or return effects).
+  std::vector<PendingReturn> due = std::move(due_);
+  due.clear();
   for (auto it = pending_.begin(); it != pending_.end();) {
     if (it->due <= now + kDueSlack) {
       due.push_back(std::move(*it));
@@ -80,6 +82,8 @@ void EffectComponent::ReturnDueEffects() {
     if (effect && showIds_[effect.get()] == p.showId) ItemPool::InputPool(effect.get());
     if (p.complete) p.complete();
   }
+  due.clear();
+  due_ = std::move(due);
 }
 
 GameObject* EffectComponent::ShowEffect_ByDic(EffectDic* dic, const std::string& path, GameObject* parent,

@@ -82,6 +82,7 @@ class EffectComponent : public Component {
   std::map<const GameObject*, unsigned long long> showIds_;
   unsigned long long nextShowId_ = 1;
   std::vector<PendingReturn> pending_;
+  std::vector<PendingReturn> due_;  // kept between calls for its capacity
 };
 
 }  // namespace lp

@@ -14,12 +14,24 @@ namespace {
 void DropExpired(std::vector<std::weak_ptr<GameObject>>& list) {
   list.erase(std::remove_if(list.begin(), list.end(), [](auto& w) { return w.expired(); }), list.end());
 }
+bool ByAddress(const ItemPool::Loan& loan, const GameObject* obj) { return loan.first < obj; }
 }  // namespace
 
+std::vector<ItemPool::Loan>::iterator ItemPool::FindLoan(const GameObject* obj) {
+  auto it = std::lower_bound(lent_.begin(), lent_.end(), obj, ByAddress);
+  return it != lent_.end() && it->first == obj ? it : lent_.end();
+}
+
+void ItemPool::Lend(GameObject* obj) {
+  auto it = std::lower_bound(lent_.begin(), lent_.end(), obj, ByAddress);
+  if (it != lent_.end() && it->first == obj) it->second = obj->weak();
+  else lent_.insert(it, {obj, obj->weak()});
+}
+
 bool ItemPool::IsLent(const GameObject* obj) {
-  auto it = lent_.find(obj);
+  auto it = FindLoan(obj);
   if (it == lent_.end()) return false;
-  if (it->second.lock().get() == obj) return true;
+  if (!it->second.expired()) return true;
   lent_.erase(it);  // a destroyed object's address
   return false;
 }
@@ -43,13 +55,13 @@ GameObject* ItemPool::GetNewItem(const std::string& path) {
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
     GameObject::Ptr obj = it->lock();
     if (IsFree(obj.get())) {
-      lent_[obj.get()] = obj;
+      Lend(obj.get());
       return obj.get();
     }
   }
   GameObject* made = LoadObjectHelper::LoadUIItemByType(path, {}, GameState::Scene, false);
   list.push_back(made->weak());
-  lent_[made] = made->weak();
+  Lend(made);
   return made;
 }
 
@@ -58,7 +70,7 @@ void ItemPool::InputPool(GameObject* obj) {
     Log::LogErr("返回对象池是Obj为空..........");
     return;
   }
-  lent_.erase(obj);
+  if (auto loan = FindLoan(obj); loan != lent_.end()) lent_.erase(loan);
   obj->SetActive(false);
   if (GameState::Scene) obj->SetParent(GameState::Scene, false);
   obj->SetLocalPosition({0, 0, 0});

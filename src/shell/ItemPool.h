@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lp {
@@ -39,9 +40,15 @@ struct ItemPool {
   // Live instances made from `path`.
   static int CountOf(const std::string& path);
 
+  // An instance lent out; weak so that an address reused by a later object does not read as lent.
+  using Loan = std::pair<const GameObject*, std::weak_ptr<GameObject>>;
+
  private:
-  // Weak so that an address reused by a later object does not read as lent.
-  static inline std::map<const GameObject*, std::weak_ptr<GameObject>> lent_;
+  // The instances lent out, sorted by address: a flat list that keeps its
+  // capacity, so lending and giving back allocate nothing in steady play.
+  static inline std::vector<Loan> lent_;
+  static std::vector<Loan>::iterator FindLoan(const GameObject* obj);
+  static void Lend(GameObject* obj);
 };
 
 }  // namespace lp

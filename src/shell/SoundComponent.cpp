@@ -8,6 +8,8 @@
 #include "shell/Log.h"
 #include "shell/ShellTables.h"
 
+#include <unordered_map>
+
 namespace lp {
 
 SoundComponent* SoundComponent::Instan = nullptr;
@@ -47,14 +49,21 @@ void SoundComponent::OnDestroy() {
 
 bool SoundComponent::VoiceOn() { return !VoiceSwitch || VoiceSwitch(); }
 
-std::string SoundComponent::ClipOf(int soundId) {
+const std::string& SoundComponent::ClipOf(int soundId) {
+  static std::unordered_map<int, std::string> paths;
+  static const ShellTables* pathsOf = nullptr;  // the tables the paths were read from
+  if (pathsOf != ShellTables::Current) {
+    paths.clear();
+    pathsOf = ShellTables::Current;
+  }
+  if (auto it = paths.find(soundId); it != paths.end()) return it->second;
   if (!ShellTables::Current) throw GameError(fmt::format("没有声音表, 找不到声音 {0}", soundId));
-  return "Sound/" + ShellTables::Current->SoundClipName(soundId);
+  return paths.emplace(soundId, "Sound/" + ShellTables::Current->SoundClipName(soundId)).first->second;
 }
 
 void SoundComponent::PlayBgm(int soundId) {
   if (!VoiceOn() || !bgm_) return;
-  std::string clip = ClipOf(soundId);
+  const std::string& clip = ClipOf(soundId);
   if (AudioSystem::Current() && !AudioSystem::Current()->LoadClip(clip)) {
     Log::LogErr(fmt::format("不包含指定的bgm资源  {0}", soundId));
     return;
@@ -100,7 +109,7 @@ void SoundComponent::PlaySound_Loop(int soundId, float volume) {
 
 void SoundComponent::PausePlaySound_Loop(int soundId) {
   if (!loop_) return;
-  std::string clip = ClipOf(soundId);
+  const std::string& clip = ClipOf(soundId);
   if (AudioSystem::Current() && !AudioSystem::Current()->LoadClip(clip)) {
     Log::LogErr(fmt::format("没有找到指定的声音资源： {0}", soundId));
     return;
@@ -110,7 +119,7 @@ void SoundComponent::PausePlaySound_Loop(int soundId) {
 
 void SoundComponent::ContinuePlaySound_Loop(int soundId) {
   if (!VoiceOn() || !loop_) return;
-  std::string clip = ClipOf(soundId);
+  const std::string& clip = ClipOf(soundId);
   if (AudioSystem::Current() && !AudioSystem::Current()->LoadClip(clip)) {
     Log::LogErr(fmt::format("没有找到指定的声音资源： {0}", soundId));
     return;

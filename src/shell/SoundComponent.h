@@ -45,7 +45,8 @@ class SoundComponent : public Component {
 
  private:
   // "Sound/<name>" of the sound id; throws for an id the table lacks.
-  static std::string ClipOf(int soundId);
+  // "Sound/<name>" of the sound table row; made once per id, since every sound played asks.
+  static const std::string& ClipOf(int soundId);
   AudioSource* bgm_ = nullptr;
   std::array<AudioSource*, 5> soundPlayers_{};
   AudioSource* loop_ = nullptr;

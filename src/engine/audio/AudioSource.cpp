@@ -15,10 +15,10 @@ AudioSource::~AudioSource() {
   if (system_) system_->Forget(*this);
 }
 
-void AudioSource::SetClip(std::string path) {
+void AudioSource::SetClip(std::string_view path) {
   if (path == clipPath_) return;
   Stop();
-  clipPath_ = std::move(path);
+  clipPath_.assign(path);  // keeps the capacity: switching clips allocates nothing
 }
 
 void AudioSource::SetVolume(float volume) {

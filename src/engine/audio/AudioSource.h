@@ -8,6 +8,7 @@
 // Stop, by the end of a non-looping clip, or when the component is disabled.
 // isPlaying is false while paused. Loop and music are read at Play.
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Component.h"
 
@@ -22,7 +23,7 @@ class AudioSource : public Component {
 
   const std::string& clip() const { return clipPath_; }
   // A different clip stops the player (the new one starts at the next Play).
-  void SetClip(std::string path);
+  void SetClip(std::string_view path);
   float volume() const { return volume_; }
   void SetVolume(float volume);  // clamped to 0..1, applies at once
   bool loop() const { return loop_; }

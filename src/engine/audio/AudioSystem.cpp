@@ -61,7 +61,11 @@ int MixVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_M
 struct AudioSystem::Impl {
   std::string assetsRoot;
   bool deviceOpen = false;
-  std::unordered_map<std::string, std::unique_ptr<ClipEntry>> clips;
+  struct PathHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::unique_ptr<ClipEntry>, PathHash, std::equal_to<>> clips;
   std::vector<AudioSource*> active;  // playing or paused, in start order
   std::vector<AudioSource*> ticking;  // this tick's copy of `active`, kept so a tick allocates nothing
   std::array<AudioSource*, kChannels> channelOwner{};
@@ -205,9 +209,9 @@ bool AudioSystem::Init(std::string assetsRoot, bool headless) {
 bool AudioSystem::headless() const { return !impl_->deviceOpen; }
 
 const AudioClip* AudioSystem::LoadClip(std::string_view path) {
-  std::string key(path);
-  if (auto it = impl_->clips.find(key); it != impl_->clips.end())
+  if (auto it = impl_->clips.find(path); it != impl_->clips.end())
     return it->second->missing ? nullptr : &it->second->clip;
+  std::string key(path);
 
   auto entry = std::make_unique<ClipEntry>();
   entry->clip.path = key;

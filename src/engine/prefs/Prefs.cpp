@@ -224,26 +224,35 @@ void Prefs::DeleteAll() {
 }
 
 void Prefs::MarkPending(std::string_view key) {
-  if (!pending_.contains(key)) pending_.emplace(key);
+  if (pending_.contains(key)) return;
+  if (spareKeys_.empty()) {
+    pending_.emplace(key);
+    return;
+  }
+  auto node = spareKeys_.extract(spareKeys_.begin());
+  node.value().assign(key);
+  pending_.insert(std::move(node));
 }
 
 bool Prefs::Save() {
   if (!isOpen() && !TryReopen(false)) return false;
   if (!dirty()) return true;
   if (!KeepCopyIfOverwriting()) return false;
-  std::vector<PrefsWrite> writes;
-  writes.reserve(pending_.size());
+  std::vector<PrefsWrite>& writes = writes_;
+  writes.clear();
   for (const std::string& key : pending_) {
     auto it = values_.find(key);
     writes.push_back({&key, it == values_.end() ? nullptr : &it->second});
   }
   std::string error;
-  if (!db_.WriteBatch(clearPending_, writes, error)) {
+  bool written = db_.WriteBatch(clearPending_, writes, error);
+  writes.clear();  // it points into pending_
+  if (!written) {
     if (!saveFailing_) log::Error("prefs: saving {} failed: {}; the writes stay pending", path_, error);
     saveFailing_ = true;
     return false;
   }
-  pending_.clear();
+  while (!pending_.empty()) spareKeys_.insert(pending_.extract(pending_.begin()));
   clearPending_ = false;
   if (saveFailing_) log::Info("prefs: saving {} works again", path_);
   saveFailing_ = false;

@@ -132,6 +132,11 @@ class Prefs {
   std::map<std::string, PrefValue, std::less<>> values_;
   // Keys to write at the next Save(); a key missing from values_ is deleted.
   std::set<std::string, std::less<>> pending_;
+  // Nodes of keys already saved, reused for the next pending keys (their
+  // strings keep their capacity): saving the same few keys over and over, as
+  // play does, allocates nothing on our side.
+  std::multiset<std::string, std::less<>> spareKeys_;
+  std::vector<PrefsWrite> writes_;  // Save()'s batch, kept for its capacity
   // DeleteAll() since the last Save(): the next commit empties the table first.
   bool clearPending_ = false;
   // Save() failures are logged once until a Save() succeeds again, so a full

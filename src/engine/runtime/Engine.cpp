@@ -164,8 +164,7 @@ void Engine::Step(float dt) { scene_->Step(dt); }
 
 void Engine::Render() {
   if (!config_.openWindow || !StartVideo()) return;
-  renderer_->BeginFrame(Color::Rgb255(40, 28, 22));
-  DrawCanvas(canvas_, *renderer_, drawCache_->list);
+  DrawCanvasFrame(canvas_, *renderer_, drawCache_->list, Color::Rgb255(40, 28, 22));
   renderer_->EndFrame();
   TextCache::Get().Collect(*renderer_);
 }

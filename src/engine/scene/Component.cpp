@@ -27,26 +27,26 @@ bool Component::isActiveAndEnabled() const {
 }
 
 void Component::RegisterMethod(std::string name, std::function<void()> fn) {
-  methods_[std::move(name)] = [fn = std::move(fn)](const std::string&) { fn(); };
+  RegisterMethod(std::move(name), [fn = std::move(fn)](const std::string&) { fn(); });
 }
 
 void Component::RegisterMethod(std::string name, std::function<void(const std::string&)> fn) {
-  methods_[std::move(name)] = std::move(fn);
+  methods_[std::move(name)] = std::make_shared<const std::function<void(const std::string&)>>(std::move(fn));
 }
 
 bool Component::HasMethod(std::string_view name) const {
-  return methods_.find(std::string(name)) != methods_.end();
+  return methods_.find(name) != methods_.end();
 }
 
 bool Component::SendMessage(std::string_view name, const std::string& arg) {
-  auto it = methods_.find(std::string(name));
+  auto it = methods_.find(name);
   if (it == methods_.end()) return false;
-  auto fn = it->second;  // the call may re-register
-  fn(arg);
+  Method fn = it->second;  // the call may re-register
+  if (*fn) (*fn)(arg);
   return true;
 }
 
-void Component::Invoke(std::string name, float delaySeconds) {
+void Component::Invoke(std::string_view name, float delaySeconds) {
   Scene* scene = object_ ? object_->scene() : nullptr;
   if (!scene) scene = Scene::Current();
   if (!scene) {
@@ -54,7 +54,7 @@ void Component::Invoke(std::string name, float delaySeconds) {
     return;
   }
   scene->ScheduleInvoke(object_ ? object_->WeakComponent(this) : std::weak_ptr<Component>{},
-                        std::move(name), delaySeconds);
+                        name, delaySeconds);
 }
 
 GameObject* Component::Child(std::string_view path) const {

@@ -68,7 +68,7 @@ class Component {
   // Calls the operation now; returns false when no such operation is registered.
   bool SendMessage(std::string_view name, const std::string& arg = {});
   // Calls the operation `name` after `delaySeconds` of scene time.
-  void Invoke(std::string name, float delaySeconds);
+  void Invoke(std::string_view name, float delaySeconds);
 
   // The object at `path` ("a/b/c") under this component's object; logged when missing.
   GameObject* Child(std::string_view path) const;
@@ -84,7 +84,14 @@ class Component {
   bool enabled_ = true;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable delivered, OnDisable pending
-  std::unordered_map<std::string, std::function<void(const std::string&)>> methods_;
+  // Shared, so a call holds its function while it runs (it may re-register
+  // itself) without copying it; found by string_view without a temporary.
+  using Method = std::shared_ptr<const std::function<void(const std::string&)>>;
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, Method, NameHash, std::equal_to<>> methods_;
 };
 
 // Calls a callback field when it is set: Raise(Event_OnDropEnd, step). The

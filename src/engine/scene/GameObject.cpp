@@ -30,12 +30,28 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
     for (auto& c : components_)
       if (c->enabledCalled_) { c->enabledCalled_ = false; c->OnDisable(); }
   }
-  // Copy: a callback may reparent children.
-  auto kids = children_;
-  for (auto& ch : kids) ch->RefreshActiveInHierarchy(now);
+  RefreshChildren(now);
   if (changed && now) {
     for (auto& c : components_)
       if (c->enabled_ && !c->enabledCalled_) { c->enabledCalled_ = true; c->OnEnable(); }
+  }
+}
+
+// The callbacks below may reparent or destroy children, so the list is walked
+// by index without a copy: after each child the walk finds its place again
+// when the list moved under it. No child still here is skipped; one may be
+// refreshed twice, which changes nothing the second time.
+void GameObject::RefreshChildren(bool parentActive) {
+  for (size_t i = 0; i < children_.size();) {
+    Ptr child = children_[i];  // kept alive through its callbacks
+    child->RefreshActiveInHierarchy(parentActive);
+    if (i < children_.size() && children_[i] == child) {
+      ++i;
+      continue;
+    }
+    auto at = std::find(children_.begin(), children_.end(), child);
+    // Gone: whatever slid into its slot comes next.
+    if (at != children_.end()) i = static_cast<size_t>(at - children_.begin()) + 1;
   }
 }
 

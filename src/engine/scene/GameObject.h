@@ -186,6 +186,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   explicit GameObject(std::string name);
   void AttachComponent(std::shared_ptr<Component> c);
   void RefreshActiveInHierarchy(bool parentActive);
+  void RefreshChildren(bool parentActive);
   void SetSceneRecursive(Scene* scene);
   void DestroyNow();
   Vec2 AnchorReference() const;  // anchor reference point in the parent's local space

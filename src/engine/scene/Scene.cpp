@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Guard.h"
@@ -113,8 +114,22 @@ void Scene::RemoveService(FrameService* service) {
 
 void Scene::AtEndOfFrame(std::function<void()> fn) { endOfFrame_.push_back(std::move(fn)); }
 
-void Scene::ScheduleInvoke(std::weak_ptr<Component> target, std::string method, float delay) {
-  invokes_.push_back({std::move(target), std::move(method), time_.time + std::max(0.0f, delay), invokeSeq_++});
+namespace {
+// Every name ever invoked, kept for the run (a handful of operation names).
+const std::string* InternedName(std::string_view name) {
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+  };
+  static std::unordered_set<std::string, Hash, std::equal_to<>> names;
+  auto it = names.find(name);
+  if (it == names.end()) it = names.emplace(name).first;
+  return &*it;
+}
+}  // namespace
+
+void Scene::ScheduleInvoke(std::weak_ptr<Component> target, std::string_view method, float delay) {
+  invokes_.push_back({std::move(target), InternedName(method), time_.time + std::max(0.0f, delay), invokeSeq_++});
 }
 
 void Scene::QueueDestroy(GameObject::Ptr object) {
@@ -161,8 +176,8 @@ void Scene::RunDueInvokes() {
     if (auto target = call.target.lock()) {
       if (target->gameObject() && !target->gameObject()->destroyed()) {
         bool found = true;
-        Guarded(call.method.c_str(), [&] { found = target->SendMessage(call.method); });
-        if (!found) log::Warn("Invoke: {} has no operation named {}", target->gameObject()->name(), call.method);
+        Guarded(call.method->c_str(), [&] { found = target->SendMessage(*call.method); });
+        if (!found) log::Warn("Invoke: {} has no operation named {}", target->gameObject()->name(), *call.method);
       }
     }
   }

@@ -64,7 +64,7 @@ class Scene {
   void AtEndOfFrame(std::function<void()> fn);  // every frame, after destroys
 
   // Used by Component::Invoke.
-  void ScheduleInvoke(std::weak_ptr<Component> target, std::string method, float delay);
+  void ScheduleInvoke(std::weak_ptr<Component> target, std::string_view method, float delay);
   size_t pendingInvokes() const { return invokes_.size(); }
 
   // Called by the event system and by GameObject.
@@ -81,7 +81,7 @@ class Scene {
 
   struct PendingInvoke {
     std::weak_ptr<Component> target;
-    std::string method;
+    const std::string* method;  // interned: scheduling a call allocates no name
     double due;
     long long seq;
   };

@@ -50,7 +50,7 @@ TweenPtr Bind(GameObject* object, TweenPtr tween, const char* what) {
 template <TweenValue T>
 TweenPtr Make(GameObject* object, const char* what, typename PropertyTween<T>::Getter get,
               typename PropertyTween<T>::Setter set, T end, float duration) {
-  return Bind(object, TweenPtr(new PropertyTween<T>(get, set, end, duration)), what);
+  return Bind(object, MakeTween<PropertyTween<T>>(get, set, end, duration), what);
 }
 
 // ---- property accessors
@@ -154,11 +154,11 @@ TweenPtr DOScale(GameObject* o, float s, float d) { return DOScale(o, Vec3{s, s,
 TweenPtr DOSizeDelta(GameObject* o, Vec2 s, float d) { return Make<Vec2>(o, "DOSizeDelta", SizeDelta, SetSizeDelta, s, d); }
 
 TweenPtr DOPunchScale(GameObject* o, Vec3 punch, float d, int vibrato) {
-  return Bind(o, TweenPtr(new WobbleTween(Wobble::Punch, Scale, SetScale, punch, d, vibrato)), "DOPunchScale");
+  return Bind(o, MakeTween<WobbleTween>(Wobble::Punch, Scale, SetScale, punch, d, vibrato), "DOPunchScale");
 }
 
 TweenPtr DOShakePosition(GameObject* o, float d, Vec3 strength, int vibrato) {
-  return Bind(o, TweenPtr(new WobbleTween(Wobble::Shake, WorldPos, SetWorldPos, strength, d, vibrato)),
+  return Bind(o, MakeTween<WobbleTween>(Wobble::Shake, WorldPos, SetWorldPos, strength, d, vibrato),
               "DOShakePosition");
 }
 

@@ -12,10 +12,10 @@ namespace {
 float NonNegative(float s) { return std::isfinite(s) && s > 0 ? s : 0.0f; }
 }  // namespace
 
-Sequence::Sequence() : Tween(0) { ease_ = Ease::Linear; }
+Sequence::Sequence(Key) : Tween(0) { ease_ = Ease::Linear; }
 
 SequencePtr Sequence::Create() {
-  SequencePtr s(new Sequence());
+  SequencePtr s = MakeTween<Sequence>(Key{});
   TweenManager::Register(s);
   return s;
 }

@@ -33,6 +33,12 @@ class Sequence final : public Tween {
  public:
   // A new empty sequence registered with the current TweenManager.
   static SequencePtr Create();
+  // Only Create makes sequences (the key keeps the constructor out of other hands).
+  class Key {
+    friend class Sequence;
+    Key() = default;
+  };
+  explicit Sequence(Key);
   ~Sequence() override;
 
   SequencePtr Append(TweenPtr tween);
@@ -68,7 +74,6 @@ class Sequence final : public Tween {
   void ReleaseCallbacks() override;
 
  private:
-  Sequence();
   struct Item {
     float start = 0;     // seconds on the timeline (a tween's own delay included)
     float length = 0;    // seconds it occupies after start (0 for callbacks)
@@ -87,7 +92,7 @@ class Sequence final : public Tween {
   void UpdateItem(Item& item, float lo, float hi, float pos, bool forwardPass);
   void Rewind();
 
-  std::vector<Item> items_;  // sorted by start; ties keep insertion order
+  std::vector<Item, recycling::Allocator<Item>> items_;  // sorted by start; ties keep insertion order
   float lastAddedStart_ = 0;
   float playhead_ = 0;
   bool silent_ = false;  // snapping to the end: no element callbacks

@@ -23,10 +23,16 @@
 // Setters are fluent and return the tween: Tweens::To(...)->SetEase(..)->OnComplete(..).
 // A callback may kill or complete its own tween, but must not replace OnUpdate or
 // OnStepComplete from inside itself (that would destroy the running function).
-#include <functional>
+//
+// Tweens and their callbacks live in the recycling pool (MakeTween,
+// InlineFunction): the coin flights and plate slides that start all through
+// play cost no heap allocation once the pool has grown to the busiest moment.
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "engine/core/InlineFunction.h"
+#include "engine/core/RecyclingPool.h"
 #include "engine/tween/Ease.h"
 
 namespace lp {
@@ -39,7 +45,13 @@ enum class LoopType { Restart, Yoyo, Incremental };
 
 class Tween;
 using TweenPtr = std::shared_ptr<Tween>;
-using TweenCallback = std::function<void()>;
+using TweenCallback = InlineFunction<void()>;
+
+// A new tween of type T (not yet registered), in the recycling pool.
+template <typename T, typename... Args>
+std::shared_ptr<T> MakeTween(Args&&... args) {
+  return std::allocate_shared<T>(recycling::Allocator<T>{}, std::forward<Args>(args)...);
+}
 
 class Tween : public std::enable_shared_from_this<Tween> {
  public:

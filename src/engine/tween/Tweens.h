@@ -10,6 +10,7 @@
 #include <functional>
 #include <type_traits>
 
+#include "engine/core/InlineFunction.h"
 #include "engine/tween/ValueTween.h"
 
 namespace lp::Tweens {
@@ -18,7 +19,7 @@ namespace detail {
 template <TweenValue T>
 class FunctionTween final : public ValueTween<T> {
  public:
-  FunctionTween(std::function<T()> getter, std::function<void(T)> setter, T end, float duration)
+  FunctionTween(InlineFunction<T()> getter, InlineFunction<void(T)> setter, T end, float duration)
       : ValueTween<T>(end, duration), getter_(std::move(getter)), setter_(std::move(setter)) {}
 
  protected:
@@ -26,8 +27,8 @@ class FunctionTween final : public ValueTween<T> {
   void Write(const T& value) override { if (setter_) setter_(value); }
 
  private:
-  std::function<T()> getter_;
-  std::function<void(T)> setter_;
+  InlineFunction<T()> getter_;
+  InlineFunction<void(T)> setter_;
 };
 
 void RegisterNew(const TweenPtr& tween);
@@ -35,9 +36,9 @@ void RegisterNew(const TweenPtr& tween);
 
 // Eases the value behind getter/setter to `end` over `duration` seconds.
 template <TweenValue T>
-TweenPtr To(std::type_identity_t<std::function<T()>> getter,
-            std::type_identity_t<std::function<void(T)>> setter, T end, float duration) {
-  TweenPtr t(new detail::FunctionTween<T>(std::move(getter), std::move(setter), end, duration));
+TweenPtr To(std::type_identity_t<InlineFunction<T()>> getter,
+            std::type_identity_t<InlineFunction<void(T)>> setter, T end, float duration) {
+  TweenPtr t = MakeTween<detail::FunctionTween<T>>(std::move(getter), std::move(setter), end, duration);
   detail::RegisterNew(t);
   return t;
 }
@@ -45,14 +46,14 @@ TweenPtr To(std::type_identity_t<std::function<T()>> getter,
 // Integer or double end values for float tweens.
 template <typename N>
   requires(std::is_arithmetic_v<N> && !std::same_as<N, float>)
-TweenPtr To(std::function<float()> getter, std::function<void(float)> setter, N end, float duration) {
+TweenPtr To(InlineFunction<float()> getter, InlineFunction<void(float)> setter, N end, float duration) {
   return To<float>(std::move(getter), std::move(setter), static_cast<float>(end), duration);
 }
 
 // A pure value from `from` to `to`; onUpdate receives each new value.
 template <TweenValue T>
 TweenPtr Value(T from, std::type_identity_t<T> to, float duration,
-               std::type_identity_t<std::function<void(T)>> onUpdate) {
+               std::type_identity_t<InlineFunction<void(T)>> onUpdate) {
   return To<T>([from] { return from; }, std::move(onUpdate), to, duration);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Base of everything the UI draws (images, texts, lines, overlays).
 // A graphic with raycastTarget set can be found under the pointer.
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -20,6 +22,9 @@ class Graphic : public Component {
   virtual void Draw(UIDrawContext& ctx) const = 0;
   // True when the world point counts as a hit on this graphic.
   virtual bool HitTest(Vec2 world) const;
+  // The colour when drawing this graphic paints every pixel of `design` (a
+  // rectangle in design pixels, origin top left) with that one opaque colour.
+  virtual std::optional<Color> PlainFillOver(Rect design) const { return std::nullopt; }
 };
 
 // A component beside a graphic that may refuse hits at some points.

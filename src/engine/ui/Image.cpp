@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/resources/Sprites.h"
@@ -28,6 +29,28 @@ const std::string& Image::spriteName() const { return sprite_ ? sprite_->name : 
 
 void Image::SetNativeSize() {
   if (sprite_ && gameObject()) gameObject()->SetSize(sprite_->size);
+}
+
+std::optional<Color> Image::PlainFillOver(Rect design) const {
+  Color c = EffectiveColor();
+  if (sprite_ || type == Type::Filled || c.a < 1) return std::nullopt;
+  Vec2 corners[4];
+  gameObject()->WorldCorners(corners);
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (Vec2& w : corners) {
+    w = Renderer::WorldToDesign(w);
+    x0 = std::min(x0, w.x), y0 = std::min(y0, w.y), x1 = std::max(x1, w.x), y1 = std::max(y1, w.y);
+  }
+  // Upright: every corner is a corner of the bounds (a turned quad leaves gaps in them).
+  constexpr float kSlack = 0.01f;
+  for (const Vec2& w : corners)
+    if ((std::abs(w.x - x0) > kSlack && std::abs(w.x - x1) > kSlack) ||
+        (std::abs(w.y - y0) > kSlack && std::abs(w.y - y1) > kSlack))
+      return std::nullopt;
+  bool covers = x0 <= design.x + kSlack && y0 <= design.y + kSlack && x1 >= design.x + design.w - kSlack &&
+                y1 >= design.y + design.h - kSlack;
+  if (!covers) return std::nullopt;
+  return c;
 }
 
 void Image::Draw(UIDrawContext& ctx) const {

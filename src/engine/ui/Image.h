@@ -31,6 +31,8 @@ class Image : public Graphic {
   void SetAlpha(float a) { color.a = a; }
 
   void Draw(UIDrawContext& ctx) const override;
+  // A plain colour (no sprite), opaque, upright and over all of `design`.
+  std::optional<Color> PlainFillOver(Rect design) const override;
 
  private:
   void DrawSimple(UIDrawContext& ctx, Rect r, const Affine& m, Color c) const;

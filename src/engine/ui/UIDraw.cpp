@@ -180,15 +180,18 @@ void UIDrawContext::DrawSprite(const Sprite* sprite, bool gray, const Vec2 corne
   DrawTriangles(sprite, gray, corners, uv, colors, 4, idx, 6, blend);
 }
 
-void DrawCanvas(const GameObject* root, Renderer& renderer, DrawList& list) {
-  CollectDrawList(root, list);
+namespace {
+
+// The entries from `first` on.
+void DrawEntries(const DrawList& list, size_t first, Renderer& renderer) {
   DrawScratch& scratch = Scratch();
   UIDrawContext ctx(renderer, scratch.vertices);
   int activeClip = -1;
   int pushed = 0;  // clip rectangles on the renderer's stack
   std::vector<SpriteQuad>& quads = scratch.quads;
   std::vector<size_t>& quadOrder = scratch.quadOrder;
-  for (auto& e : list.entries) {
+  for (size_t i = first; i < list.entries.size(); ++i) {
+    const DrawEntry& e = list.entries[i];
     if (e.clip != activeClip) {
       for (; pushed > 0; --pushed) renderer.PopClip();
       // Nested masks intersect: push from the outermost in.
@@ -223,6 +226,34 @@ void DrawCanvas(const GameObject* root, Renderer& renderer, DrawList& list) {
     }
   }
   for (; pushed > 0; --pushed) renderer.PopClip();
+}
+
+// The last entry painting the whole screen in one opaque colour, or entries.size().
+size_t LastScreenFill(const DrawList& list, Color& colour) {
+  const Rect screen{0, 0, kDesignWidth, kDesignHeight};
+  for (size_t i = list.entries.size(); i-- > 0;) {
+    const DrawEntry& e = list.entries[i];
+    if (!e.graphic || e.clip >= 0 || e.alpha < 1) continue;
+    if (auto fill = e.graphic->PlainFillOver(screen)) {
+      colour = *fill;
+      return i;
+    }
+  }
+  return list.entries.size();
+}
+
+}  // namespace
+
+void DrawCanvas(const GameObject* root, Renderer& renderer, DrawList& list) {
+  CollectDrawList(root, list);
+  DrawEntries(list, 0, renderer);
+}
+
+void DrawCanvasFrame(const GameObject* root, Renderer& renderer, DrawList& list, Color clear) {
+  CollectDrawList(root, list);
+  size_t fill = LastScreenFill(list, clear);
+  renderer.BeginFrame(clear);
+  DrawEntries(list, fill < list.entries.size() ? fill + 1 : 0, renderer);
 }
 
 }  // namespace lp

@@ -75,4 +75,11 @@ class UIDrawContext {
 // Draws a canvas tree into the renderer.
 void DrawCanvas(const GameObject* root, Renderer& renderer, DrawList& scratch);
 
+// Draws a canvas as the whole frame, which it begins (clears) itself. The last
+// thing the canvas draws that paints the whole screen in one opaque plain
+// colour (a view's dark backdrop under its background art) hides everything
+// before it: the frame is cleared to that colour instead of `clear` and drawing
+// starts after it, so nothing it covers is drawn.
+void DrawCanvasFrame(const GameObject* root, Renderer& renderer, DrawList& scratch, Color clear);
+
 }  // namespace lp

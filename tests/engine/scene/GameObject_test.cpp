@@ -173,5 +173,43 @@ TEST(SceneTest, UpdatesFollowTheTreeAsItChangesBetweenFrames) {
   EXPECT_EQ(step(), (Names{"C"}));
 }
 
+// A child's OnDisable that moves children about (itself or a sibling) must not
+// leave any child that is still under the object with a stale activity.
+struct MovesOnDisable : Component {
+  GameObject* move = nullptr;
+  GameObject* to = nullptr;
+  void OnDisable() override {
+    if (move) move->SetParent(to, false);
+  }
+};
+
+TEST(GameObjectTest, DeactivationReachesEveryChildWhileCallbacksMoveThemAbout) {
+  struct Case {
+    const char* what;
+    int mover;  // which child's OnDisable moves
+    int moved;  // which child it moves away (-1: it brings one in from elsewhere)
+  };
+  for (Case c : {Case{"a child moves itself away", 0, 0}, Case{"a child moves the next one away", 0, 1},
+                 Case{"a child moves an earlier one away", 2, 0}, Case{"a child brings another one in", 1, -1}}) {
+    SCOPED_TRACE(c.what);
+    Scene scene;
+    auto* parent = scene.CreateObject("Parent");
+    auto* elsewhere = scene.CreateObject("Elsewhere");
+    auto* extra = scene.CreateObject("Extra", elsewhere);
+    std::vector<GameObject*> kids;
+    for (const char* name : {"K0", "K1", "K2", "K3"}) kids.push_back(scene.CreateObject(name, parent));
+    auto* mover = kids[c.mover]->AddComponent<MovesOnDisable>();
+    mover->move = c.moved < 0 ? extra : kids[c.moved];
+    mover->to = c.moved < 0 ? parent : elsewhere;
+    if (c.moved < 0) mover->move->SetParent(elsewhere, false);
+    parent->SetActive(false);
+    for (int i = 0; i < parent->childCount(); ++i)
+      EXPECT_FALSE(parent->GetChild(i)->activeInHierarchy()) << parent->GetChild(i)->name();
+    EXPECT_TRUE(elsewhere->activeInHierarchy());
+    for (int i = 0; i < elsewhere->childCount(); ++i)
+      EXPECT_TRUE(elsewhere->GetChild(i)->activeInHierarchy()) << elsewhere->GetChild(i)->name();
+  }
+}
+
 }  // namespace
 }  // namespace lp

@@ -108,13 +108,12 @@ struct StationWorld {
     auto& ui = *lp::UIComponent::Instan;
     ui.Close(lp::UIType::MainView, false);
     lp::LoadingSystem::ShowLoading(1, true);
-    lp::GameObject* view = nullptr;
     try {
-      view = ui.ShowByKey(key);
+      ui.ShowByKey(key);
     } catch (const std::exception& e) {
       return world.Fail("the view " + key + " did not open: " + e.what());
     }
-    auto* stepView = view ? view->GetComponent<lp::StepViewBase>() : nullptr;
+    auto* stepView = ui.GetView<lp::StepViewBase>(key);
     if (!stepView) return world.Fail("the view " + key + " did not open");
     stepView->ReceiveStepData(args);
     world.Frame();

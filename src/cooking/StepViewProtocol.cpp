@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "shell/LoadingViewComponent.h"
 #include "shell/Log.h"
+#include "shell/SoundId.h"
 #include "shell/SoundSystem.h"
 #include "shell/TweenEffect.h"
 #include "shell/UIBaseComponent.h"
@@ -16,8 +17,6 @@
 namespace lp {
 
 namespace {
-
-constexpr int kBackSound = 18;
 
 struct KindEntry {
   const std::string* key;
@@ -111,7 +110,7 @@ void StepViewProtocol::Abort(const std::string& ownKey) {
 }
 
 void StepViewProtocol::AskAbort(GameObject* button, std::function<void()> confirmed) {
-  SoundSystem::PlaySound(kBackSound);
+  SoundSystem::PlaySound(SoundId::Click);
   TweenEffect::BtnClickEffect(button, true, std::move(confirmed));
 }
 

@@ -16,6 +16,7 @@
 #include "data/JsonUtils.h"
 #include "data/TableReader.h"
 #include "engine/core/Log.h"
+#include "shell/SoundId.h"
 #include "shell/UIType.h"
 
 namespace lp {
@@ -29,9 +30,6 @@ constexpr int32_t kMessageCodes[] = {10000, 10001, 10002, 10021, 10022, 10023, 1
                                      10028, 10029, 10030, 10031, 10034, 10041, 10047, 10048,
                                      10049, 10053, 10054, 10071, 10072, 10081, 10082, 10083, 10084,
                                      10085, 10086, 10090, 10091, 10092, 10093, 10094};
-// Sound ids the game's code plays.
-constexpr int32_t kSoundIds[] = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-                                 22, 23, 24, 25, 26, 27, 29, 30, 31, 32, 34, 35, 37, 38, 39, 40, 41, 42, 43, 44};
 // Dishes whose packet-stuffing kind has its own icon record (dish -> T_Move id).
 const std::map<int32_t, int32_t> kPacketIcons = {{6, 15}, {4, 16}, {15, 17}, {13, 18}};
 constexpr int32_t kNoodleBiaoPi = 10201;
@@ -562,7 +560,7 @@ void Checker::CheckSounds() {
     if (!found) Problem(sound_, i, s.Id, "name", fmt::format("no clip Sound/{} (.wav, .ogg, .mp3)", s.name));
   }
   if (sound_.present)
-    for (int32_t id : kSoundIds)
+    for (int32_t id : SoundId::All)
       if (!ids.count(id)) out_.push_back(fmt::format("T_Sound field Id: sound {} is played by the game but has no row", id));
 }
 

@@ -11,6 +11,7 @@
 #include "shell/LanguageComponent.h"
 #include "shell/LoadingViewComponent.h"
 #include "shell/Log.h"
+#include "shell/SoundId.h"
 #include "shell/SoundSystem.h"
 #include "shell/Tips_PopupComponent.h"
 #include "shell/TweenEffect.h"
@@ -56,7 +57,7 @@ void HomePageViewComponent::BindButton(GameObject* button, void (HomePageViewCom
   auto* b = button ? button->GetComponent<Button>() : nullptr;
   if (!b) return;
   b->AddListener([this, button, action] {
-    SoundSystem::PlaySound(kButtonSound);
+    SoundSystem::PlaySound(SoundId::Click);
     (this->*action)(button);
   });
 }

@@ -18,7 +18,6 @@ class SkeletonAnimation;
 
 class HomePageViewComponent : public UIBaseComponent {
  public:
-  static constexpr int kButtonSound = 18;
   static constexpr int kHomeMusic = 34;
   static constexpr int kComingSoonText = 10026;
   static constexpr float kLoadingSeconds = 4.5f;

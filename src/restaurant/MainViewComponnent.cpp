@@ -32,6 +32,7 @@
 #include "shell/LoadingViewComponent.h"
 #include "shell/Log.h"
 #include "shell/SoundComponent.h"
+#include "shell/SoundId.h"
 #include "shell/SoundSystem.h"
 #include "shell/Tips_PopupComponent.h"
 #include "shell/TweenEffect.h"
@@ -42,7 +43,6 @@
 namespace lp {
 
 namespace {
-constexpr int kSoundButton = 18;
 constexpr int kSoundShare = 16;
 constexpr int kSoundCoins = 39;
 constexpr const char* kDropTargetTag = "Person";
@@ -92,6 +92,7 @@ void MainViewComponnent::InitViewInfo() {
 void MainViewComponnent::OnDestroy() {
   if (Bag()) Bag()->OnUserGoldChangeEvent = nullptr;
   GuideSystem::PauseCustomers = nullptr;
+  if (GuideSystem::mainViewComponnent == this) GuideSystem::mainViewComponnent = nullptr;
 }
 
 void MainViewComponnent::FindChildren() {
@@ -125,18 +126,18 @@ void MainViewComponnent::FindChildren() {
 }
 
 void MainViewComponnent::BindButtons() {
-  BindButton(buttons["Back_Btn"], [this] { OnBack(); }, kSoundButton, false);
-  BindButton(buttons["OpenVoice_Btn"], [this] { OnOpenVoice(); }, kSoundButton, true);
-  BindButton(buttons["CloseVoice_Btn"], [this] { OnCloseVoice(); }, kSoundButton, true);
+  BindButton(buttons["Back_Btn"], [this] { OnBack(); }, SoundId::Click, false);
+  BindButton(buttons["OpenVoice_Btn"], [this] { OnOpenVoice(); }, SoundId::Click, true);
+  BindButton(buttons["CloseVoice_Btn"], [this] { OnCloseVoice(); }, SoundId::Click, true);
   BindButton(buttons["Share_Btn"], [this] { OnShare(); }, kSoundShare, false);
-  BindButton(buttons["Menu_Btn"], [this] { OnMenu(); }, kSoundButton, false);
+  BindButton(buttons["Menu_Btn"], [this] { OnMenu(); }, SoundId::Click, false);
   for (const char* shop : {"SignTips_Btn", "Shopping_Btn", "Btn_Add"})
-    BindButton(buttons[shop], [this] { OnShop(); }, kSoundButton, false);
-  BindButton(buttons["Setting_Btn"], [this] { ShowPopup(UIType::UITips_SettingView); }, kSoundButton, false);
-  BindButton(buttons["Turntable_Btn"], [this] { ShowPopup(UIType::UITips_TurntableView); }, kSoundButton, false);
-  BindButton(buttons["Btn_FreeFood"], [this] { OnFreeFood(); }, kSoundButton, false);
-  BindButton(buttons["Btn_Video"], [this] { OnVideo(); }, kSoundButton, false);
-  BindButton(buttons["Btn_SavingPot"], [this] { OnSavingPot(); }, kSoundButton, false);
+    BindButton(buttons[shop], [this] { OnShop(); }, SoundId::Click, false);
+  BindButton(buttons["Setting_Btn"], [this] { ShowPopup(UIType::UITips_SettingView); }, SoundId::Click, false);
+  BindButton(buttons["Turntable_Btn"], [this] { ShowPopup(UIType::UITips_TurntableView); }, SoundId::Click, false);
+  BindButton(buttons["Btn_FreeFood"], [this] { OnFreeFood(); }, SoundId::Click, false);
+  BindButton(buttons["Btn_Video"], [this] { OnVideo(); }, SoundId::Click, false);
+  BindButton(buttons["Btn_SavingPot"], [this] { OnSavingPot(); }, SoundId::Click, false);
 }
 
 void MainViewComponnent::BindButton(GameObject* btn, std::function<void()> action, int sound, bool isVoice) {
@@ -246,7 +247,7 @@ void MainViewComponnent::RefreshSignButton() {
     SetShown(Btn("SignTips_Btn"), canSign);
     KillTween(tween_SignIcon);
     if (img_SignIcon) img_SignIcon->SetLocalScale({1, 1, 1});
-    if (canSign && img_SignIcon) tween_SignIcon = TweenEffect::BreatheLoopTweenEffect(img_SignIcon, 0.7f, 0.7f, 1.2f, 1);
+    if (canSign && img_SignIcon) tween_SignIcon = TweenEffect::BreatheLoopTweenEffect(img_SignIcon, TweenEffect::kSignBreathe);
     StartVideoCheck();
   });
 }
@@ -260,7 +261,7 @@ void MainViewComponnent::RefreshSavingPot() {
   bool full = gold >= cap;
   SetShown(red_Point, full);
   if (full && !(tween_SavingPotFull && tween_SavingPotFull->IsActive())) {
-    tween_SavingPotFull = TweenEffect::BreatheLoopTweenEffect(pot, 1, 1, 1.1f, 1);
+    tween_SavingPotFull = TweenEffect::BreatheLoopTweenEffect(pot, TweenEffect::kRewardBreathe);
   } else if (!full && tween_SavingPotFull) {
     KillTween(tween_SavingPotFull);
     pot->SetLocalScale({1, 1, 1});
@@ -467,7 +468,7 @@ void MainViewComponnent::SetVideoButtonShown(bool shown) {
     return;
   }
   if (video && !(tween_Video && tween_Video->IsActive()))
-    tween_Video = TweenEffect::BreatheLoopTweenEffect(video, 1, 1, 1.1f, 1);
+    tween_Video = TweenEffect::BreatheLoopTweenEffect(video, TweenEffect::kRewardBreathe);
 }
 
 // ---- selling and paying ---------------------------------------------------

@@ -18,6 +18,7 @@
 #include "shell/LanguageComponent.h"
 #include "shell/LoadingViewComponent.h"
 #include "shell/Log.h"
+#include "shell/SoundId.h"
 #include "shell/SoundSystem.h"
 #include "shell/Tips_PopupComponent.h"
 #include "shell/UIComponent.h"
@@ -188,7 +189,7 @@ void MenuFoodItem::OnMenuItemBtnClick() {
 }
 
 void MenuFoodItem::StartCooking() {
-  SoundSystem::PlaySound(kClickSound);
+  SoundSystem::PlaySound(SoundId::Click);
   UIComponent* ui = UIComponent::Instan;
   ui->Close(UIType::MenuView, true);
   LoadingSystem::ShowLoading(1, false);

@@ -41,7 +41,6 @@ class MenuFoodItem : public Component {
 
   static constexpr int kBagFullText = 10022;
   static constexpr int kUnlockAskText = 10048;
-  static constexpr int kClickSound = 18;
   static constexpr int kUnlockSound = 17;
   static constexpr int kReceiveGoldOffer = 15;
   const Vec3 page1ScaleOne{-1, 1, 1};

@@ -15,6 +15,7 @@
 #include "restaurant/PersonClientControl.h"
 #include "shell/GameConst.h"
 #include "shell/Log.h"
+#include "shell/SoundId.h"
 #include "shell/SoundSystem.h"
 #include "shell/TweenEffect.h"
 #include "shell/UIComponent.h"
@@ -120,7 +121,7 @@ void MenuViewComponent::SetData(const FoodData* foodData, int GuideId) {
   SetCurrentShowData();
   SetShown(btn_Left, false);
   SetShown(btn_Right, true);
-  SoundSystem::PlaySound(kOpenSound);
+  SoundSystem::PlaySound(SoundId::Open);
   hasOpenDish_ = foodData != nullptr;
   if (foodData) openDish_ = *foodData;
   unlockClick_ = false;
@@ -172,7 +173,7 @@ void MenuViewComponent::ShowPageDataByFoodData(const FoodData& dish) {
 
 void MenuViewComponent::OnBtnClick(Button* sender) {
   if (!unlockClick_ || !sender) return;
-  SoundSystem::PlaySound(kClickSound);
+  SoundSystem::PlaySound(SoundId::Click);
   std::weak_ptr<GameObject> self = gameObject()->weak();
   auto done = [this, self] {
     if (!self.expired()) unlockClick_ = true;

@@ -28,8 +28,6 @@ class MenuViewComponent : public UIBaseComponent {
   static constexpr int kDishesPerSpread = kDishesPerPage * kPagesPerSpread;
   static constexpr int kLeaves = 4;
   static constexpr float kTurnSeconds = 1.0f;
-  static constexpr int kClickSound = 18;
-  static constexpr int kOpenSound = 29;
   static constexpr int kTurnSound = 42;
 
   void InitViewInfo() override;

@@ -10,6 +10,7 @@
 #include "shell/GameConst.h"
 #include "shell/LanguageComponent.h"
 #include "shell/Log.h"
+#include "shell/SoundId.h"
 #include "shell/SoundSystem.h"
 #include "shell/TweenEffect.h"
 #include "shell/UIComponent.h"
@@ -19,8 +20,6 @@
 namespace lp {
 
 namespace {
-constexpr int kClickSound = 18;
-
 void SetText(GameObject* root, const std::string& path, const std::string& value) {
   if (GameObject* o = root->Find(path))
     if (auto* t = o->GetComponent<Text>()) t->text = value;
@@ -95,7 +94,7 @@ void Tips_PopupComponent::SetData(const std::string& context, int tipstype, bool
       Open(ready, context, tipstype, title);
     });
   }
-  SoundSystem::PlaySound(29);
+  SoundSystem::PlaySound(SoundId::Open);
 }
 
 void Tips_PopupComponent::Open(bool withAds, const std::string& context, int tipstype, const std::string& title) {
@@ -128,7 +127,7 @@ void Tips_PopupComponent::ShowNativeAd() {
 void Tips_PopupComponent::OnButton(GameObject* button, bool confirm) {
   if (!canClick) return;
   canClick = false;
-  SoundSystem::PlaySound(kClickSound);
+  SoundSystem::PlaySound(SoundId::Click);
   std::weak_ptr<GameObject> self = gameObject()->weak();
   const long long shown = showCount_;
   TweenEffect::BtnClickEffect(button, false, [this, self, shown, confirm] {
@@ -143,7 +142,7 @@ void Tips_PopupComponent::OnButton(GameObject* button, bool confirm) {
 }
 
 void Tips_PopupComponent::OnClose() {
-  SoundSystem::PlaySound(32);
+  SoundSystem::PlaySound(SoundId::Close);
   if (ShowAds() && ViewAds::Current) ViewAds::Current->Hidle_Ads_Native();
   UIBaseComponent::OnClose();
 }

@@ -29,6 +29,18 @@ struct TweenEffect {
   static SequencePtr BreatheLoopTweenEffect(GameObject* transform, float timerBig, float timerSmall,
                                             float changeBigSize, float changeSamllSize);
 
+  // The named breathings: seconds to grow and to shrink back, the two sizes.
+  struct Breathe {
+    float timerBig, timerSmall, bigSize, smallSize;
+  };
+  static constexpr Breathe kRewardBreathe{1, 1, 1.1f, 1};     // a reward button with something to give
+  static constexpr Breathe kSignBreathe{0.7f, 0.7f, 1.2f, 1};  // the counter's sign-in icon
+  static constexpr Breathe kStepHintBreathe{0.2f, 0.15f, 1.1f, 1};  // a station's next control
+  static constexpr Breathe kPlateHintBreathe{0.3f, 0.2f, 1.1f, 1};  // the plate waiting for the dish
+  static SequencePtr BreatheLoopTweenEffect(GameObject* transform, const Breathe& breathe) {
+    return BreatheLoopTweenEffect(transform, breathe.timerBig, breathe.timerSmall, breathe.bigSize, breathe.smallSize);
+  }
+
   static constexpr int kLeaveConfirmText = 10082;
 };
 

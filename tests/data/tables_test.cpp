@@ -8,6 +8,7 @@
 #include "data/DataTestSupport.h"
 #include "data/ReadExcelHelper.h"
 #include "shell/GameError.h"
+#include "shell/SoundId.h"
 
 namespace lp {
 namespace {
@@ -80,6 +81,17 @@ TEST_F(ShippedTables, MissingSoundRaises) {
   } catch (const GameError& e) {
     EXPECT_STREQ(e.what(), "不包含指定Id的声音资源：  soundId： 1");
   }
+}
+
+// The names the code plays sounds by, read through the lookup the sound service uses.
+TEST_F(ShippedTables, NamedSoundIdsPlayTheClipsTheirNamesSay) {
+  const std::pair<int, const char*> named[] = {
+      {SoundId::Click, "ui_click"},       {SoundId::Open, "popup_open"},         {SoundId::Close, "popup_close"},
+      {SoundId::Pickup, "pickup"},        {SoundId::PourLiquid, "pour_liquid"},  {SoundId::OvenDoor, "oven_door"},
+      {SoundId::StoveSwitch, "stove_switch"}, {SoundId::SkewerTurn, "skewer_turn"}, {SoundId::MusicHome, "music_home"},
+  };
+  const ShellTables& shell = tables_;
+  for (auto [id, clip] : named) EXPECT_EQ(shell.SoundClipName(id), clip) << "sound " << id;
 }
 
 TEST(ChopRowFoodItemData, ParsesOneOrManyIdsOnce) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "shell/Log.h"
 #include "shell/SoundComponent.h"
+#include "shell/SoundId.h"
 #include "shell/SoundSystem.h"
 #include "shell/TweenEffect.h"
 #include "shell/UIType.h"
@@ -157,14 +158,14 @@ void BackViewComponent::AllPlaced() {
 
 void BackViewComponent::OnCloseDoor() {
   SetOpenDoor(false);
-  SoundSystem::PlaySound(kDoorSound);
+  SoundSystem::PlaySound(SoundId::OvenDoor);
   OnStartTips();
 }
 
 void BackViewComponent::OnStartTips() {
   SetShowFingerTips(true);
   if (!trans_Unlock || (btn_TipsTween && btn_TipsTween->IsPlaying())) return;
-  btn_TipsTween = TweenEffect::BreatheLoopTweenEffect(trans_Unlock, 0.2f, 0.15f, 1.1f, 1.0f);
+  btn_TipsTween = TweenEffect::BreatheLoopTweenEffect(trans_Unlock, TweenEffect::kStepHintBreathe);
 }
 
 void BackViewComponent::CloseStartTips() {
@@ -177,7 +178,7 @@ void BackViewComponent::CloseStartTips() {
 void BackViewComponent::OnUnlockClick() {
   if (!StepRunning() || isCooking || IsOpenDoor()) return;
   if (finsh) {
-    SoundSystem::PlaySound(kDoorSound);
+    SoundSystem::PlaySound(SoundId::OvenDoor);
     CloseStartTips();
     SetOpenDoor(true);
     OnFinsh();

@@ -26,7 +26,6 @@ class Slider;
 
 class BackViewComponent : public StepViewBase {
  public:
-  static constexpr int kDoorSound = 3;
   static constexpr int kStartSound = 2;
   static constexpr int kHumLoopSound = 4;
   static constexpr int kDoneSound = 37;

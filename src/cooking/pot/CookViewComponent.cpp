@@ -14,6 +14,7 @@
 #include "shell/GameConst.h"
 #include "shell/Log.h"
 #include "shell/SoundComponent.h"
+#include "shell/SoundId.h"
 #include "shell/SoundSystem.h"
 #include "shell/UIType.h"
 
@@ -234,7 +235,7 @@ void CookViewComponent::OnStirFinsh() {
 
 void CookViewComponent::OnSwitchBtnClick() {
   if (!StepRunning() || finishing_) return;
-  SoundSystem::PlaySound(kSwitchSound);
+  SoundSystem::PlaySound(SoundId::StoveSwitch);
   if (!finsh) {
     // The switch lights the fire once; pressing it again while cooking would
     // let the bar run past a group that is still waiting for its ingredients.

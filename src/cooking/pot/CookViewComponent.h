@@ -37,7 +37,6 @@ class CookViewComponent : public StepViewBase {
   static constexpr float kStirSeconds = 3.5f;
   static constexpr int kFireLoopSound = 21;
   static constexpr float kFireLoopVolume = 0.23f;
-  static constexpr int kSwitchSound = 10;
   // What rises from the boiling pot: white steam off the water (the dark oil
   // smoke belongs to the wok and the fryer).
   static inline const std::string& kBoilEffect = EffectType::Effect_Zhengqi;

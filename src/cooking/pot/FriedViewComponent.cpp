@@ -18,6 +18,7 @@
 #include "shell/EffectComponent.h"
 #include "shell/Log.h"
 #include "shell/SoundComponent.h"
+#include "shell/SoundId.h"
 #include "shell/SoundSystem.h"
 #include "shell/UIType.h"
 
@@ -113,7 +114,7 @@ void FriedViewComponent::TurnKnob(Vec3 euler) {
 
 void FriedViewComponent::OnSwitchClick() {
   if (!StepRunning() || switchedOff_) return;  // once off for good, the basket is on its way up
-  SoundSystem::PlaySound(kSwitchSound);
+  SoundSystem::PlaySound(SoundId::StoveSwitch);
   if (finsh) {
     switchedOff_ = true;
     TurnKnob({0, 0, 0});

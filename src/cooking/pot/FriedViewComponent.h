@@ -29,7 +29,6 @@ class Slider;
 class FriedViewComponent : public StepViewBase {
  public:
   static constexpr int kPieces = 5;
-  static constexpr int kSwitchSound = 10;
   static constexpr int kFryLoopSound = 12;
   static constexpr float kPlateSeconds = 0.5f;
   static constexpr float kKnobSeconds = 0.5f;

@@ -12,6 +12,7 @@
 #include "shell/GameConst.h"
 #include "shell/Log.h"
 #include "shell/SoundComponent.h"
+#include "shell/SoundId.h"
 #include "shell/SoundSystem.h"
 #include "shell/UIType.h"
 
@@ -137,7 +138,7 @@ void FrozenViewComponent::PushTrayIn() {
   SetTipsTrayShow(false);
   DOScale(trans_Tray, size_TrayCloseSize, kMoveSeconds)->SetTarget(trans_Tray);
   DOLocalMove(trans_Tray, vec_TrayClosePos, kMoveSeconds)->SetTarget(trans_Tray)->OnComplete(Guard([this] {
-    SoundSystem::PlaySound(kDoorSound);
+    SoundSystem::PlaySound(SoundId::OvenDoor);
     DOLocalMove(trans_Door, vec_DoorClosePos, kMoveSeconds)->SetTarget(trans_Door)->OnComplete(Guard([this] {
       StartTurnHint();
       canDropHandle = true;
@@ -200,7 +201,7 @@ void FrozenViewComponent::OnFrozen() {
   StopCrankSound();
   SoundSystem::PlaySound(kFrozenSound);
   HideSteam();
-  SoundSystem::PlaySound(kDoorSound);
+  SoundSystem::PlaySound(SoundId::OvenDoor);
   DOLocalMove(trans_Door, vec_DoorOpenPos, kMoveSeconds)->SetTarget(trans_Door)->OnComplete(Guard([this] {
     DOScale(trans_Tray, 1.0f, kMoveSeconds)->SetTarget(trans_Tray);
     DOLocalMove(trans_Tray, vec_TrayOpenPos, kMoveSeconds)->SetTarget(trans_Tray)->OnComplete(Guard([this] {

@@ -27,7 +27,6 @@ class FrozenViewComponent : public StepViewBase {
   static constexpr float kMoveSeconds = 0.65f;
   static constexpr float size_TrayCloseSize = 0.8f;
   static constexpr float kTipsSeconds = 0.8f;
-  static constexpr int kDoorSound = 3;
   static constexpr int kCrankLoopSound = 43;
   static constexpr int kFrozenSound = 37;
 

@@ -18,6 +18,7 @@
 #include "shell/ItemPool.h"
 #include "shell/Log.h"
 #include "shell/SoundComponent.h"
+#include "shell/SoundId.h"
 #include "shell/SoundSystem.h"
 
 namespace lp {
@@ -233,7 +234,7 @@ void BlenderComponent::ShowManguojiangEffect() {
     obj_Effect_Manguojiang = effects->ShowEffect(EffectType::Effect_ManguoJiang_InBlender, trans_Effect_Mangguojiang,
                                                  kMangoSeconds, nullptr, 1, EffectComponent::kFrontZ);
   }
-  SoundSystem::PlaySound(kPourSound);
+  SoundSystem::PlaySound(SoundId::PourLiquid);
   if (img_BowlFood) DOScale(img_BowlFood->gameObject(), 1.0f, kMangoSeconds)->SetTarget(img_BowlFood->gameObject());
   if (!blenderStirringViewComponent)
     blenderStirringViewComponent = dynamic_cast<BlenderStirringViewComponent*>(StepViewBase::Of(gameObject()));

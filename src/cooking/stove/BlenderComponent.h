@@ -62,7 +62,6 @@ class BlenderComponent : public Component {
   static constexpr float kFingerDelay = 3;
   static constexpr int kPressSound = 2;
   static constexpr int kBlendLoopSound = 8;
-  static constexpr int kPourSound = 14;
   static constexpr int kDropSound = 29;
 
   void Awake() override;

@@ -8,6 +8,7 @@
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
+#include "shell/SoundId.h"
 #include "shell/SoundSystem.h"
 
 namespace lp {
@@ -60,7 +61,7 @@ void DropBabecueBrush::OnBeginDrag(PointerEvent& eventData) {
   DropItemBase::OnBeginDrag(eventData);
   if (img_Self) img_Self->raycastTarget = false;
   HideFinger();
-  SoundSystem::PlaySound(kPickUpSound);
+  SoundSystem::PlaySound(SoundId::Pickup);
   Raise(Event_DropStart);
 }
 

@@ -37,7 +37,6 @@ class DropBabecueBrush : public DropItemBase {
   static constexpr float kParentMoveSeconds = 0.5f;
   static constexpr float kReturnSeconds = 0.2f;
   static constexpr float kFingerDelay = 3.0f;
-  static constexpr int kPickUpSound = 40;
   static constexpr int kBrushSound = 36;
 
   void SetData(const StepData& step, const std::string& targettag, float limittimer);

@@ -6,6 +6,7 @@
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
+#include "shell/SoundId.h"
 #include "shell/SoundSystem.h"
 
 namespace lp {
@@ -45,7 +46,7 @@ void DropFoodItem::OnBeginDrag(PointerEvent& eventData) {
   EnsureInit();
   DropItemBase::OnBeginDrag(eventData);
   personClient = nullptr;
-  SoundSystem::PlaySound(kPickUpSound);
+  SoundSystem::PlaySound(SoundId::Pickup);
   if (img_Food) img_Food->raycastTarget = false;
 }
 

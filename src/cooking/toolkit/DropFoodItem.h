@@ -30,7 +30,6 @@ class DropFoodItem : public DropItemBase {
   CollisionAction collisionEvent;
 
   static constexpr float kReturnSeconds = 0.2f;
-  static constexpr int kPickUpSound = 40;
 
   void SetData(const FoodData& foodData, int fooddataindex, const std::string& targettag,
                CollisionAction collisionComplete);

@@ -8,6 +8,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "shell/Log.h"
+#include "shell/SoundId.h"
 #include "shell/SoundSystem.h"
 #include "shell/UIType.h"
 
@@ -118,7 +119,7 @@ void DropFoodNeedCreateItem::OnBeginDrag(PointerEvent& eventData) {
   DropItemBase::OnBeginDrag(eventData);
   obj_Child->SetActive(true);
   obj_Child->SetAsLastSibling();
-  if (isPlaySound) SoundSystem::PlaySound(kPickUpSound);
+  if (isPlaySound) SoundSystem::PlaySound(SoundId::Pickup);
   if (showFinger) FingerComponent::HideHint(fingerComponent);
   Raise(Event_OnDropStart, CurrentStepData);
 }

@@ -41,7 +41,6 @@ class DropFoodNeedCreateItem : public DropItemBase {
   static constexpr float kMoveSeconds = 0.7f;
   static constexpr float kReturnSeconds = 0.2f;
   static constexpr float kFingerDelay = 3.0f;
-  static constexpr int kPickUpSound = 40;
 
   void SetData(const StepData& stepData, const std::string& targettag, bool isPlaySound);
   void OnMoveTween(bool isEnter, Vec3 movetargetPos, Vec3 fingertargetpos, Action complete);

@@ -81,7 +81,7 @@ void DropPlateFoodItem::OnPlateLevelTween(Action complete) {
 void DropPlateFoodItem::OnTipsTween() {
   EnsureInit();
   if (twennTips && twennTips->IsPlaying()) return;
-  twennTips = TweenEffect::BreatheLoopTweenEffect(Plate(), 0.3f, 0.2f, 1.1f, 1.0f);
+  twennTips = TweenEffect::BreatheLoopTweenEffect(Plate(), TweenEffect::kPlateHintBreathe);
 }
 
 void DropPlateFoodItem::OnCloseTipsTween() {

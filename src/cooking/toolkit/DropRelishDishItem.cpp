@@ -13,6 +13,7 @@
 #include "shell/EffectComponent.h"
 #include "shell/GameConst.h"
 #include "shell/Log.h"
+#include "shell/SoundId.h"
 
 namespace lp {
 
@@ -128,7 +129,7 @@ void DropRelishDishItem::OnEndDrag(PointerEvent& eventData) {
 void DropRelishDishItem::Pour() {
   if (tweenStayTrans) gameObject()->SetPosition(tweenStayTrans->position());
   DOLocalRotate(gameObject(), eu_YitiRelishTarget, kTiltSeconds)->OnComplete([this] {
-    RelishSound::Play(currentStepData.StepFoodId == GameConst::ShalajiangId ? kDressingSound : kPourSound);
+    RelishSound::Play(currentStepData.StepFoodId == GameConst::ShalajiangId ? kDressingSound : SoundId::PourLiquid);
     ShowEffect([this, round = round_] {
       if (round != round_) return;  // closed while pouring
       RelishSound::Stop();

@@ -56,7 +56,6 @@ class DropRelishDishItem : public DropItemBase {
   static constexpr float kLeaveSeconds = 1.2f;
   static constexpr float kEffectLifetime = 3.5f;
   static constexpr int kShakeSound = 13;
-  static constexpr int kPourSound = 14;
   static constexpr int kDressingSound = 41;
 
   // True for the granular seasonings, which are shaken instead of poured.

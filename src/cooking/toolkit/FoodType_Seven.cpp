@@ -12,6 +12,7 @@
 #include "shell/EffectComponent.h"
 #include "shell/GameConst.h"
 #include "shell/ItemPool.h"
+#include "shell/SoundId.h"
 #include "shell/SoundSystem.h"
 #include "shell/UIType.h"
 
@@ -69,7 +70,7 @@ void FoodType_Seven::OnBeginDrag(PointerEvent& eventData) {
   if (!canDrop || pouring_) return;
   DropItemBase::OnBeginDrag(eventData);
   if (image_Self) image_Self->raycastTarget = false;
-  SoundSystem::PlaySound(kPickUpSound);
+  SoundSystem::PlaySound(SoundId::Pickup);
   FingerComponent::HideHint(fingerComponent);
 }
 
@@ -101,7 +102,7 @@ void FoodType_Seven::Pour() {
   if (currentStepData.StepFoodId == GameConst::ReYouId)
     RelishSound::Play(kHotOilSound);
   else
-    SoundSystem::PlaySound(kPourSound);
+    SoundSystem::PlaySound(SoundId::PourLiquid);
   if (name.empty() || !EffectComponent::Instan) {
     Finish();
     return;

@@ -44,8 +44,6 @@ class FoodType_Seven : public DropItemBase {
   static constexpr float kEffectLifetime = 3.0f;
   static constexpr float kBubbleLifetime = 0.5f;
   static constexpr float kFingerDelay = 3.0f;
-  static constexpr int kPickUpSound = 40;
-  static constexpr int kPourSound = 14;
   static constexpr int kHotOilSound = 11;
 
   void SetData(const StepData& stepData, GameObject* parent, const std::string& targetTag, Vec3 initPos,

@@ -12,6 +12,7 @@
 #include "shell/EffectComponent.h"
 #include "shell/GameConst.h"
 #include "shell/ItemPool.h"
+#include "shell/SoundId.h"
 #include "shell/SoundSystem.h"
 #include "shell/UIType.h"
 
@@ -85,7 +86,7 @@ void FoodType_Three::Pour() {
   DOLocalRotate(gameObject(), eu_Target, kTiltSeconds)->OnComplete([this, round = round_] {
     if (round != round_) return;
     Raise(Event_EffectStart, StepData);
-    SoundSystem::PlaySound(kPourSound);
+    SoundSystem::PlaySound(SoundId::PourLiquid);
     const std::string name = RelishEffectName(StepData.StepFoodId, &foodItemData);
     auto finished = [this, round] {
       if (round != round_) return;

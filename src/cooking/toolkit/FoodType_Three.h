@@ -41,7 +41,6 @@ class FoodType_Three : public DropItemBase {
   static constexpr float kReturnSeconds = 0.2f;
   static constexpr float kEffectLifetime = 2.0f;
   static constexpr float kFingerDelay = 3.0f;
-  static constexpr int kPourSound = 14;
 
   void SetData(const lp::StepData& stepdata, GameObject* trans_Parent, const std::string& targetTag, Vec3 initPos,
                Vec3 targetpos, Vec3 posTweenStayPos, Vec3 fingertargetpos);

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "platform/AndroidAdsComponent.h"
 #include "shell/GameConst.h"
+#include "shell/SoundId.h"
 #include "shell/SoundSystem.h"
 #include "shell/TweenEffect.h"
 #include "shell/UIComponent.h"
@@ -14,8 +15,6 @@
 namespace lp {
 
 namespace {
-constexpr int kSoundOpen = 29;
-constexpr int kSoundButton = 18;
 
 // Splits at every comma; an empty text gives no parts.
 std::vector<std::string> SplitAtCommas(const std::string& text) {
@@ -46,7 +45,7 @@ void Tips_AboutUsComponent::InitViewInfo() {
 void Tips_AboutUsComponent::OnFresh() {
   if (img_Mask) img_Mask->color = color_MaskInit;
   ApplyAboutText();
-  SoundSystem::PlaySound(kSoundOpen);
+  SoundSystem::PlaySound(SoundId::Open);
   TweenEffect::TipsViewEffect(trans_Bg, nullptr);
 }
 
@@ -64,7 +63,7 @@ void Tips_AboutUsComponent::ApplyAboutText() {
 
 void Tips_AboutUsComponent::OnBtnClick(Button* btn) {
   if (!btn) return;
-  SoundSystem::PlaySound(kSoundButton);
+  SoundSystem::PlaySound(SoundId::Click);
   TweenEffect::BtnClickEffect(btn->gameObject(), false, [this, btn] {
     if (btn == btn_Close) {
       TweenEffect::TipsViewCloseEffect(trans_Bg, img_Mask,

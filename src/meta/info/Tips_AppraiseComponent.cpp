@@ -6,18 +6,13 @@
 #include "platform/HostBridge.h"
 #include "player/UserBagcomponent.h"
 #include "shell/GameConst.h"
+#include "shell/SoundId.h"
 #include "shell/SoundSystem.h"
 #include "shell/TweenEffect.h"
 #include "shell/UIComponent.h"
 #include "shell/UIType.h"
 
 namespace lp {
-
-namespace {
-constexpr int kSoundOpen = 29;
-constexpr int kSoundButton = 18;
-constexpr int kSoundClose = 32;
-}  // namespace
 
 void Tips_AppraiseComponent::InitViewInfo() {
   UIBaseComponent::InitViewInfo();
@@ -35,14 +30,14 @@ void Tips_AppraiseComponent::OnFresh() {
   waitingForHost_ = false;
   if (!mainViewComponnent) mainViewComponnent = UIComponent::Instan->GetView<UIBaseComponent>(UIType::MainView);
   if (mainViewComponnent && mainViewComponnent->InShow()) mainViewComponnent->OnCovered();
-  SoundSystem::PlaySound(kSoundOpen);
+  SoundSystem::PlaySound(SoundId::Open);
   TweenEffect::TipsViewEffect(trans_Bg, [this] { canClick = true; });
 }
 
 void Tips_AppraiseComponent::OnBtnClick(Button* btn) {
   if (!canClick || !btn) return;
   canClick = false;  // one choice per showing
-  SoundSystem::PlaySound(kSoundButton);
+  SoundSystem::PlaySound(SoundId::Click);
   TweenEffect::BtnClickEffect(btn->gameObject(), false, [this, btn] {
     if (btn == btn_Five) OnFiveStars();
     else CloseView();
@@ -78,7 +73,7 @@ void Tips_AppraiseComponent::CloseView() {
 }
 
 void Tips_AppraiseComponent::OnClose() {
-  SoundSystem::PlaySound(kSoundClose);
+  SoundSystem::PlaySound(SoundId::Close);
   UIBaseComponent::OnClose();
 }
 

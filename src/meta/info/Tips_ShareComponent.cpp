@@ -9,6 +9,7 @@
 #include "shell/GameConst.h"
 #include "shell/GameState.h"
 #include "shell/Log.h"
+#include "shell/SoundId.h"
 #include "shell/SoundSystem.h"
 #include "shell/TweenEffect.h"
 #include "shell/UIComponent.h"
@@ -17,9 +18,6 @@
 namespace lp {
 
 namespace {
-constexpr int kSoundOpen = 29;
-constexpr int kSoundButton = 18;
-constexpr int kSoundClose = 32;
 constexpr const char* kPhotoName = "SharePhoto";
 constexpr const char* kInterstitialPage = "photo";
 }  // namespace
@@ -54,14 +52,14 @@ void Tips_ShareComponent::SetData(std::shared_ptr<const CaptureSprite> shareSpri
   canClick = false;
   if (img_Share) img_Share->SetCapture(std::move(shareSprite));
   setIsChinese(isChinese());
-  SoundSystem::PlaySound(kSoundOpen);
+  SoundSystem::PlaySound(SoundId::Open);
   TweenEffect::TipsViewEffect(trans_Bg, [this] { canClick = true; });
 }
 
 void Tips_ShareComponent::OnBtnClick(Button* btn) {
   if (!canClick || !btn) return;
   canClick = false;  // until the press effect has run its action
-  SoundSystem::PlaySound(kSoundButton);
+  SoundSystem::PlaySound(SoundId::Click);
   TweenEffect::BtnClickEffect(btn->gameObject(), false, [this, btn] {
     if (btn == btn_Close) {
       UIComponent::Instan->Close(UIType::Tips_ShareView, true);
@@ -91,7 +89,7 @@ void Tips_ShareComponent::OnShareSucceed() {
 }
 
 void Tips_ShareComponent::OnClose() {
-  SoundSystem::PlaySound(kSoundClose);
+  SoundSystem::PlaySound(SoundId::Close);
   UIBaseComponent::OnClose();
 }
 

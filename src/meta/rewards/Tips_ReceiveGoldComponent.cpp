@@ -17,6 +17,7 @@
 #include "shell/ItemPool.h"
 #include "shell/LanguageComponent.h"
 #include "shell/Log.h"
+#include "shell/SoundId.h"
 #include "shell/SoundSystem.h"
 #include "shell/Tips_PopupComponent.h"
 #include "shell/TweenEffect.h"
@@ -65,7 +66,7 @@ void Tips_ReceiveGoldComponent::SetData(int gold, bool isMainEnter) {
   WriteCurrency();
   if (txt_ReceiveGoldNum) txt_ReceiveGoldNum->text = fmt::format("+{0}", goldNum);
   SetHadVideo(true);
-  SoundSystem::PlaySound(kOpenSound);
+  SoundSystem::PlaySound(SoundId::Open);
   long long showing = showing_;
   TweenEffect::TipsViewEffect(trans_Bg, [this, showing] {
     if (showing != showing_) return;
@@ -81,7 +82,7 @@ void Tips_ReceiveGoldComponent::SetHadVideo(bool value) {
   if (btn_ComfromRight) btn_ComfromRight->SetActive(value);
   if (btn_ConfromMid) btn_ConfromMid->SetActive(!value);
   KillBreathing();
-  if (value && btn_Video) tips_Video = TweenEffect::BreatheLoopTweenEffect(btn_Video, 1, 1, 1.1f, 1);
+  if (value && btn_Video) tips_Video = TweenEffect::BreatheLoopTweenEffect(btn_Video, TweenEffect::kRewardBreathe);
 }
 
 void Tips_ReceiveGoldComponent::KillBreathing() {
@@ -100,7 +101,7 @@ void Tips_ReceiveGoldComponent::Update(float dt) {
 void Tips_ReceiveGoldComponent::OnBtnClick(GameObject* sender) {
   if (!canClick || !sender) return;
   canClick = false;
-  SoundSystem::PlaySound(kClickSound);
+  SoundSystem::PlaySound(SoundId::Click);
   lightRotate = false;
   long long showing = showing_;
   TweenEffect::BtnClickEffect(sender, false, [this, sender, showing] {
@@ -176,7 +177,7 @@ void Tips_ReceiveGoldComponent::DelayHIdleCurrencyShow() {
 
 void Tips_ReceiveGoldComponent::CloseView() {
   KillBreathing();
-  SoundSystem::PlaySound(kCloseSound);
+  SoundSystem::PlaySound(SoundId::Close);
   long long showing = showing_;
   TweenEffect::TipsViewCloseEffect(trans_Bg, img_Mask, [this, showing] {
     if (showing != showing_) return;

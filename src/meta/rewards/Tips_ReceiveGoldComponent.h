@@ -23,9 +23,6 @@ class Tips_ReceiveGoldComponent : public UIBaseComponent {
  public:
   static constexpr float kLightDegreesPerSecond = -75.0f;  // clockwise
   static constexpr float kHideCurrencyDelay = 0.5f;        // seconds after the coins land
-  static constexpr int kOpenSound = 29;
-  static constexpr int kClickSound = 18;
-  static constexpr int kCloseSound = 32;
   static constexpr int kNoVideoText = 10000;     // err_AdsIsNull
   static constexpr int kClosedEarlyText = 10072;  // err_AdsCloseCanNotReciveGold
   static constexpr const char* kVideoPage = "freeCoin";

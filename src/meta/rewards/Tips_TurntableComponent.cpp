@@ -21,6 +21,7 @@
 #include "shell/LanguageComponent.h"
 #include "shell/Log.h"
 #include "shell/SoundComponent.h"
+#include "shell/SoundId.h"
 #include "shell/SoundSystem.h"
 #include "shell/Tips_PopupComponent.h"
 #include "shell/TweenEffect.h"
@@ -77,7 +78,7 @@ void Tips_TurntableComponent::OnFresh() {
   freshTiemr = 1;
   canClick = true;
   canFreeTurn = false;
-  SoundSystem::PlaySound(kOpenSound);
+  SoundSystem::PlaySound(SoundId::Open);
   TweenEffect::TipsViewEffect(trans_Bg, nullptr);
   long long showing = showing_;
   SystemTimeHelper::GetTimerStamp([this, showing](int64_t now) {
@@ -88,7 +89,7 @@ void Tips_TurntableComponent::OnFresh() {
 void Tips_TurntableComponent::OnTimeForRefresh(int64_t now) {
   int64_t last = Bag() ? Bag()->UserLastTurntableTimer() : 0;
   if (Bag() && SystemTimeHelper::ClampToNow(last, now)) Bag()->SetUserLastTurntableTimer(last);
-  if (last + kRestSeconds < now) {
+  if (Rested(last, now)) {
     SetOnDownTimerState(false);
     DrawSector();
   } else {
@@ -169,7 +170,7 @@ void Tips_TurntableComponent::OnBtnClick(GameObject* sender) {
   if (!canClick || !sender) return;
   if (sender == btn_Close) {
     canClick = false;  // one close at a time
-    SoundSystem::PlaySound(kClickSound);
+    SoundSystem::PlaySound(SoundId::Click);
     long long showing = showing_;
     TweenEffect::BtnClickEffect(btn_Close, false, [this, showing] {
       if (showing != showing_) return;
@@ -182,7 +183,7 @@ void Tips_TurntableComponent::OnBtnClick(GameObject* sender) {
     return;
   }
   if (sender == btn_Start && !OnDownTimerState()) {
-    SoundSystem::PlaySound(kClickSound);
+    SoundSystem::PlaySound(SoundId::Click);
     PlayVideo([this] { OnTurnStart(); });
   }
 }

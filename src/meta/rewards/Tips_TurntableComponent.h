@@ -24,11 +24,11 @@ class Text;
 class Tips_TurntableComponent : public UIBaseComponent {
  public:
   static constexpr int64_t kRestSeconds = 180;
+  // Whether the rest after the spin at `lastSpin` is over at `now` (Unix seconds).
+  static bool Rested(int64_t lastSpin, int64_t now) { return lastSpin + kRestSeconds < now; }
   static constexpr int kMinTurns = 3;  // whole turns, inclusive
   static constexpr int kMaxTurns = 5;  // inclusive
   static constexpr float kHideCurrencyDelay = 0.5f;
-  static constexpr int kOpenSound = 29;
-  static constexpr int kClickSound = 18;
   static constexpr int kSpinLoopSound = 44;
   static constexpr int kNoVideoText = 10000;      // err_AdsIsNull
   static constexpr int kClosedEarlyText = 10072;  // err_AdsCloseCanNotReciveGold

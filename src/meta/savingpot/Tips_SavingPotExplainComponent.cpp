@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "shell/SoundId.h"
 #include "shell/SoundSystem.h"
 #include "shell/TweenEffect.h"
 #include "shell/UIComponent.h"
@@ -17,7 +18,7 @@ void Tips_SavingPotExplainComponent::InitViewInfo() {
 
 void Tips_SavingPotExplainComponent::OnFresh() {
   canClick = true;
-  SoundSystem::PlaySound(kOpenSound);
+  SoundSystem::PlaySound(SoundId::Open);
   // The whole page pops in, backdrop included.
   TweenEffect::TipsViewEffect(gameObject(), {});
 }
@@ -25,7 +26,7 @@ void Tips_SavingPotExplainComponent::OnFresh() {
 void Tips_SavingPotExplainComponent::OnContinue() {
   if (!canClick) return;  // one tap goes on; a second would reopen the pot twice
   canClick = false;
-  SoundSystem::PlaySound(kClickSound);
+  SoundSystem::PlaySound(SoundId::Click);
   TweenEffect::BtnClickEffect(btn_Continue->gameObject(), false, [] {
     UIComponent* ui = UIComponent::Instan;
     if (!ui) return;

@@ -11,8 +11,6 @@ class Button;
 
 class Tips_SavingPotExplainComponent : public UIBaseComponent {
  public:
-  static constexpr int kOpenSound = 29;
-  static constexpr int kClickSound = 18;
 
   Button* btn_Continue = nullptr;  // "Bg/Btn_Continue"
   bool canClick = false;

@@ -18,6 +18,7 @@
 #include "shell/ItemPool.h"
 #include "shell/LanguageComponent.h"
 #include "shell/Log.h"
+#include "shell/SoundId.h"
 #include "shell/SoundSystem.h"
 #include "shell/Tips_PopupComponent.h"
 #include "shell/TweenEffect.h"
@@ -122,7 +123,7 @@ void Tips_SavingPotView::SetIsFull(bool full) {
 void Tips_SavingPotView::OnFresh() {
   if (img_Mask) img_Mask->color = color_MaskInit;
   OnFreshView();
-  SoundSystem::PlaySound(kOpenSound);
+  SoundSystem::PlaySound(SoundId::Open);
   TweenEffect::TipsViewEffect(trans_Bg, {});
 }
 
@@ -144,7 +145,7 @@ void Tips_SavingPotView::OnFreshView() {
 void Tips_SavingPotView::OnBtnClick(Button* sender) {
   if (!canClick || !sender) return;
   canClick = false;  // every button, the close too: one close is enough
-  SoundSystem::PlaySound(kClickSound);
+  SoundSystem::PlaySound(SoundId::Click);
   TweenEffect::BtnClickEffect(sender->gameObject(), false, [this, sender] {
     if (sender == btn_Close) {
       CloseToCounter();

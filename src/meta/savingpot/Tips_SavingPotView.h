@@ -25,8 +25,6 @@ class Text;
 
 class Tips_SavingPotView : public UIBaseComponent {
  public:
-  static constexpr int kOpenSound = 29;
-  static constexpr int kClickSound = 18;
   static constexpr int kNotFullText = 10071;     // err_SavingPotGoldNotEnough
   static constexpr int kNoVideoText = 10000;     // err_AdsIsNull
   static constexpr int kVideoClosedText = 10072;  // err_AdsCloseCanNotReciveGold

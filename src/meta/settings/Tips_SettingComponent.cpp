@@ -12,6 +12,7 @@
 #include "shell/GameConst.h"
 #include "shell/LanguageComponent.h"
 #include "shell/SoundComponent.h"
+#include "shell/SoundId.h"
 #include "shell/SoundSystem.h"
 #include "shell/Tips_PopupComponent.h"
 #include "shell/TweenEffect.h"
@@ -98,7 +99,7 @@ void Tips_SettingComponent::OnFresh() {
   ShowSwitchState(open);
   if (img_Mask) img_Mask->color = color_MaskInit;
   SetShown(btn_AboutUs, Ads() && Ads()->GetSwithcState(kAboutSwitch));
-  SoundSystem::PlaySound(kOpenSound);
+  SoundSystem::PlaySound(SoundId::Open);
   TweenEffect::TipsViewEffect(trans_Bg, {});
   canClick = true;
   SetShown(btn_UserCenter, GameConst::Is_OnLine_Chinese());
@@ -126,7 +127,7 @@ void Tips_SettingComponent::LayoutButtonRow() {
 void Tips_SettingComponent::OnBtnClick(Button* sender) {
   if (!canClick || !sender) return;
   canClick = false;
-  SoundSystem::PlaySound(kClickSound);
+  SoundSystem::PlaySound(SoundId::Click);
   TweenEffect::BtnClickEffect(sender->gameObject(), false, [this, sender] {
     if (sender == btn_Close) OnCloseClick();
     else if (sender == btn_ChangeVoice) OnChangeVoice();

@@ -18,8 +18,6 @@ class Text;
 
 class Tips_SettingComponent : public UIBaseComponent {
  public:
-  static constexpr int kOpenSound = 29;
-  static constexpr int kClickSound = 18;
   static constexpr int kCounterMusic = 35;
   static constexpr float kMusicVolume = 0.7f;
   static constexpr float kKnobSeconds = 0.1f;

@@ -16,6 +16,7 @@
 #include "shell/GameConst.h"
 #include "shell/LanguageComponent.h"
 #include "shell/Log.h"
+#include "shell/SoundId.h"
 #include "shell/SoundSystem.h"
 #include "shell/Tips_PopupComponent.h"
 #include "shell/TweenEffect.h"
@@ -100,7 +101,7 @@ void FreeFoodItem::SetData(int key, int64_t now, std::function<void(int)> recive
   if (info->HadRecive) {
     SetState(FreeItemState::HadRecive);
   } else if (info->Count < info->LimitCount) {
-    if (info->LastReciveTimer + kVideoIntervalSeconds >= now) {
+    if (!VideoWaitOver(info->LastReciveTimer, now)) {
       IntervalTimer = static_cast<float>(info->LastReciveTimer + kVideoIntervalSeconds - now);
       SetState(FreeItemState::DownTimer);
     } else {
@@ -157,7 +158,7 @@ void FreeFoodItem::FreshTimerText() {
 }
 
 void FreeFoodItem::OnBtnClick(Button* button) {
-  SoundSystem::PlaySound(kClickSound);
+  SoundSystem::PlaySound(SoundId::Click);
   if (showAds || !button) return;
   // Busy from the tap on, so a second tap during the press effect cannot
   // start a second request or claim the dish twice.

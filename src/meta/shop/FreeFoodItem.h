@@ -21,7 +21,8 @@ class Text;
 class FreeFoodItem : public Component {
  public:
   static constexpr int64_t kVideoIntervalSeconds = 180;
-  static constexpr int kClickSound = 18;
+  // Whether the wait after the video at `lastVideo` is over at `now` (Unix seconds).
+  static bool VideoWaitOver(int64_t lastVideo, int64_t now) { return lastVideo + kVideoIntervalSeconds < now; }
   static constexpr int kNoVideoText = 10000;       // err_AdsIsNull
   static constexpr int kVideoClosedText = 10072;   // err_AdsCloseCanNotReciveGold
   static constexpr int kReciveText = 10054;

@@ -19,6 +19,7 @@
 #include "shell/ItemPool.h"
 #include "shell/LanguageComponent.h"
 #include "shell/Log.h"
+#include "shell/SoundId.h"
 #include "shell/SoundSystem.h"
 #include "shell/TweenEffect.h"
 #include "shell/UIComponent.h"
@@ -144,7 +145,7 @@ void ShoppingViewComponent::OnSignFinished() {
 }
 
 void ShoppingViewComponent::OnBtnClick(Button* button) {
-  SoundSystem::PlaySound(kClickSound);
+  SoundSystem::PlaySound(SoundId::Click);
   if (button != btn_Close || !btn_Close) return;
   if (inRecveGold || closing_) return;  // the coins land first; one close is enough
   closing_ = true;

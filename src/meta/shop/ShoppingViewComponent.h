@@ -21,7 +21,6 @@ class Shopping_FreeFoodComponent;
 
 class ShoppingViewComponent : public UIBaseComponent {
  public:
-  static constexpr int kClickSound = 18;
   static constexpr float kHideCurrencyDelay = 0.5f;  // seconds after the coins land
   static constexpr float kStripPadding = 10;         // design px before, between and after the sections
   static inline const std::string kShopAdsPage = "shop";

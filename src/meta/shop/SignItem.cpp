@@ -14,6 +14,7 @@
 #include "player/UserBagcomponent.h"
 #include "shell/LanguageComponent.h"
 #include "shell/Log.h"
+#include "shell/SoundId.h"
 #include "shell/SoundSystem.h"
 #include "shell/Tips_PopupComponent.h"
 #include "shell/TweenEffect.h"
@@ -110,7 +111,7 @@ void SignItem::SetItemType(SignType type) {
   StopTipsTween();
   if (achieve && btn_Sign) {
     btn_Sign->gameObject()->SetLocalScale({1, 1, 1});
-    tipsTween = TweenEffect::BreatheLoopTweenEffect(btn_Sign->gameObject(), 1, 1, 1.1f, 1);
+    tipsTween = TweenEffect::BreatheLoopTweenEffect(btn_Sign->gameObject(), TweenEffect::kRewardBreathe);
   }
 }
 
@@ -121,7 +122,7 @@ void SignItem::StopTipsTween() {
 }
 
 void SignItem::OnBtnClick() {
-  SoundSystem::PlaySound(kClickSound);
+  SoundSystem::PlaySound(SoundId::Click);
   if (claiming_) return;  // one claim per tap of a claimable day
   if (signType == SignType::Signed || signType == SignType::NotAchieve) {
     const int text = signType == SignType::Signed ? kHadSignedText : kCannotSignText;

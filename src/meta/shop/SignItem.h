@@ -22,7 +22,6 @@ class SignItem : public Component {
  public:
   static constexpr int UnlockFoodId = 7;        // the dish unlocked on day 7
   static constexpr int kLastDay = 7;
-  static constexpr int kClickSound = 18;
   static constexpr int kReciveText = 10054;     // err_Recive
   static constexpr int kRecivedText = 10053;    // err_Recived
   static constexpr int kHadSignedText = 10049;  // err_HadReciveSignReward

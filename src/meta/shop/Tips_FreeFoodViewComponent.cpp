@@ -13,6 +13,7 @@
 #include "player/UserBagcomponent.h"
 #include "shell/ItemPool.h"
 #include "shell/Log.h"
+#include "shell/SoundId.h"
 #include "shell/SoundSystem.h"
 #include "shell/TweenEffect.h"
 #include "shell/UIComponent.h"
@@ -54,7 +55,7 @@ void Tips_FreeFoodViewComponent::SetData(bool isMainEnter) {
   });
   // The mask faded out with the last close: back to the backdrop's own colour.
   if (img_Mask) img_Mask->color = color_MaskInit;
-  SoundSystem::PlaySound(kOpenSound);
+  SoundSystem::PlaySound(SoundId::Open);
   TweenEffect::TipsViewEffect(trans_Bg, nullptr);
 }
 
@@ -83,7 +84,7 @@ void Tips_FreeFoodViewComponent::DelayHIdleCurrencyShow() {
 }
 
 void Tips_FreeFoodViewComponent::OnBtnClick(Button* button) {
-  SoundSystem::PlaySound(kClickSound);
+  SoundSystem::PlaySound(SoundId::Click);
   if (button != btn_Close || !btn_Close || closing_) return;
   closing_ = true;
   std::weak_ptr<GameObject> self = gameObject()->weak();

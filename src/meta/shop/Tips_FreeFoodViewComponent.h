@@ -20,8 +20,6 @@ class FreeFoodItem;
 
 class Tips_FreeFoodViewComponent : public UIBaseComponent {
  public:
-  static constexpr int kClickSound = 18;
-  static constexpr int kOpenSound = 29;
   static constexpr float kHideCurrencyDelay = 0.5f;
 
   GameObject* trans_Bg = nullptr;   // "FreeFoodItems"

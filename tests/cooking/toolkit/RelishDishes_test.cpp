@@ -8,6 +8,7 @@
 #include "cooking/toolkit/Three_RelishDishItem.h"
 #include "cooking/toolkit/ToolkitItemFixture.h"
 #include "engine/scene/GameObject.h"
+#include "shell/SoundId.h"
 #include "shell/UIType.h"
 
 namespace lp {
@@ -126,7 +127,7 @@ TEST_P(LiquidPourTest, PassingOverTheTargetOnceIsEnoughToPourWithItsSound) {
 
 INSTANTIATE_TEST_SUITE_P(Relish, LiquidPourTest,
                          ::testing::Values(PourCase{kDressing, DropRelishDishItem::kDressingSound},
-                                           PourCase{kSoy, DropRelishDishItem::kPourSound}));
+                                           PourCase{kSoy, SoundId::PourLiquid}));
 
 TEST_F(RelishDishTest, ALiquidReleasedWithoutPassingTheTargetGoesBack) {
   auto* holder = Serve<Five_RelishDishItem>(UIItemType::Five_RelishDish, {Record(kSoy, 2)});

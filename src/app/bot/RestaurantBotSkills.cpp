@@ -14,6 +14,8 @@
 #include "data/ReadExcelHelper.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "meta/rewards/Tips_TurntableComponent.h"
+#include "meta/shop/FreeFoodItem.h"
 #include "player/SystemTimeHelper.h"
 #include "player/UserBagcomponent.h"
 #include "restaurant/MainViewComponnent.h"
@@ -93,7 +95,8 @@ bool FreeFoodOffersSomething() {
   const int64_t now = SystemTimeHelper::DeviceNow();
   for (const auto& [id, info] : bag->UserFreeFoodInfoDic()) {
     if (info.CanRecive()) return true;
-    if (!info.HadRecive && info.Count < info.LimitCount && info.LastReciveTimer + 180 < now) return true;
+    if (!info.HadRecive && info.Count < info.LimitCount && FreeFoodItem::VideoWaitOver(info.LastReciveTimer, now))
+      return true;
   }
   return false;
 }
@@ -104,7 +107,8 @@ bool RewardReady(const std::string& button, GameObject& view) {
   if (!bag) return false;
   if (button == "Right/SignTips_Btn" || button == "Right/Btn_Video") return true;
   if (button == "Right/Btn_SavingPot") return Shown(view.Find("Right/Btn_SavingPot/Red_Point"));
-  if (button == "Left/Turntable_Btn") return bag->UserLastTurntableTimer() + 180 < SystemTimeHelper::DeviceNow();
+  if (button == "Left/Turntable_Btn")
+    return Tips_TurntableComponent::Rested(bag->UserLastTurntableTimer(), SystemTimeHelper::DeviceNow());
   if (button == "Right/Btn_FreeFood") return FreeFoodOffersSomething();
   if (button == "Left/Share_Btn") return bag->UserCanShare();
   return false;

@@ -46,7 +46,8 @@ class MainViewComponnent : public UIBaseComponent {
   int bag_Gold = 0, savepot_Gold = 0;  // the last payment
 
   void InitViewInfo() override;
-  // Takes back the hooks InitViewInfo put on the bag and the guide.
+  // Takes back the hooks InitViewInfo put on the bag and the guide, and the
+  // guide's pointer to this counter.
   void OnDestroy() override;
   void OnFresh() override;
   // Under the menu or the rating popup the counter stays in

@@ -22,6 +22,8 @@ class LoadingViewComponent : public UIBaseComponent {
   void SetData(bool isShowNativeAds);
   void CloseView(float delayTime);
   void OnClose() override;
+  // An overlay that goes while up no longer holds the back key.
+  void OnDestroy() override { OnHidle = true; }
   bool IconSequencePlaying() const { return tweenIcon && tweenIcon->IsPlaying(); }
 
   Vec3 vec_InitPos, vec_TargetPos;

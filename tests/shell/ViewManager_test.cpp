@@ -54,12 +54,6 @@ class ViewManagerTest : public test::GameFixture {
   }
   UIComponent& ui() { return *UIComponent::Instan; }
   std::vector<std::string> Stack() { return ViewControlComponent::Instan->stack(); }
-  // Confirms the back-key popup through its button.
-  void ConfirmPopup() {
-    Seconds(0.5f);  // the open effect
-    ASSERT_TRUE(TapPath("UITips_Popup_Panel/Bg/Btn_Confirm_Left"));
-    Seconds(0.7f);  // the button's press effect, then the close effect
-  }
   bool PopupShown() { return ui().IsShown(UIType::Tips_Popup_View); }
   std::string PopupText() {
     GameObject* text = ui().Get(UIType::Tips_Popup_View)->Find("Bg/txt_Context");
@@ -248,7 +242,7 @@ TEST_F(ViewManagerTest, ConfirmedBackInAStepViewReturnsToTheCounter) {
   ui().Close(UIType::MainView, false);
   ui().Show<CountingView>(UIType::ChopVegetablesView);
   Key("Escape");
-  ConfirmPopup();
+  AnswerPopup(true);
   EXPECT_FALSE(ui().IsShown(UIType::ChopVegetablesView));
   EXPECT_TRUE(ui().IsShown(UIType::MainView));
   EXPECT_EQ(Stack(), (std::vector<std::string>{UIType::HomeView, UIType::MainView}));
@@ -261,7 +255,7 @@ TEST_F(ViewManagerTest, ConfirmedBackOverTheDishCardAbandonsTheDish) {
   ui().Show<CountingView>(UIType::StepMoveView);
   ui().Show<CountingView>(UIType::ChopVegetablesView);
   Key("Escape");
-  ConfirmPopup();
+  AnswerPopup(true);
   EXPECT_EQ(Stack(), (std::vector<std::string>{UIType::HomeView, UIType::MainView}));
   EXPECT_TRUE(ui().IsShown(UIType::MainView));
 }
@@ -273,7 +267,7 @@ TEST_F(ViewManagerTest, AfterADishBackFromTheCounterReturnsHome) {
   ViewControlComponent::Instan->OnCookFinsh();
   ui().Close(UIType::ChopVegetablesView, false);
   Key("Escape");
-  ConfirmPopup();
+  AnswerPopup(true);
   EXPECT_TRUE(ui().IsShown(UIType::HomeView));
   EXPECT_EQ(Stack(), std::vector<std::string>{UIType::HomeView});
 }

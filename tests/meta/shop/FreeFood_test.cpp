@@ -175,7 +175,7 @@ TEST_P(FreeFoodVideoFailureTest, NoRewardAndAMessage) {
   EXPECT_EQ(PopupText(), Msg(GetParam().text));
   EXPECT_EQ(Record(16).Count, 0);
   EXPECT_EQ(Card(16)->state, FreeItemState::CanPlayerVideo);
-  ConfirmPopup();
+  AnswerPopup(true);
   // The card can be tried again.
   Host().videoReady = true;
   Host().watchVideo = true;
@@ -369,7 +369,7 @@ TEST_F(FreeFoodTest, AHostErrorIsAnsweredLikeAMissingVideo) {
     EXPECT_EQ(PopupText(), Msg(c.text));
     EXPECT_FALSE(Card(5)->showAds) << "the card is free again";
     EXPECT_EQ(Record(5).Count, 0);
-    ConfirmPopup();
+    AnswerPopup(true);
     ASSERT_TRUE(TapVideo(5));
     SettleVideo(5);
     EXPECT_EQ(Record(5).Count, 1);

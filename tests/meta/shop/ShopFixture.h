@@ -87,17 +87,6 @@ class ShopFixture : public GameFixture {
   }
   bool TapDay(int day) { return TapPath(std::string(kCalendar) + "/" + std::to_string(day) + "/Btn_Recive"); }
   bool CalendarShown() { return Shop() && Calendar()->gameObject()->activeInHierarchy(); }
-  bool PopupShown() { return ui().IsShown(UIType::Tips_Popup_View); }
-  std::string PopupText() {
-    GameObject* o = ui().Get(UIType::Tips_Popup_View);
-    GameObject* t = o ? o->Find("Bg/txt_Context") : nullptr;
-    return t ? t->GetComponent<Text>()->text : "";
-  }
-  void ConfirmPopup() {
-    Seconds(0.5f);
-    ASSERT_TRUE(TapPath("UITips_Popup_Panel/Bg/Btn_Confirm_Mid"));
-    Seconds(0.7f);  // the button's press effect, then the close effect
-  }
   static std::string Msg(int code) { return LanguageComponent::GetMultilingual(code); }
   // Moves the device clock to `days` local days after today, at noon, so that
   // one step is always one local midnight.

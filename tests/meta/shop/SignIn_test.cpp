@@ -173,7 +173,7 @@ TEST_P(RefusedDayTest, ALockedOrClaimedDaySaysWhy) {
   Frames(2);
   ASSERT_TRUE(PopupShown());
   EXPECT_EQ(PopupText(), Msg(GetParam().text));
-  ConfirmPopup();
+  AnswerPopup(true);
   Shot("shop_signed_" + std::to_string(GetParam().lastDay) + ".png");
   EXPECT_EQ(Gold(), before);
   EXPECT_EQ(Bag()->UserLastSignDay(), GetParam().lastDay);

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Autoplay.h"
+#include "app/ProgressTimeline.h"
 #include "app/bot/BotSkills.h"
 #include "app/MediaDemo.h"
 #include "app/ViewShots.h"
@@ -314,6 +315,7 @@ int GameApp::Run() {
   ScriptRunner& script = script_;
   script.onShot = [this](const std::string& file) { return engine_->Screenshot(file); };
   std::unique_ptr<Autoplay> bot;
+  ProgressTimeline timeline;
   if (options_.autoplay) {
     RegisterBotSkills();
     bot = std::make_unique<Autoplay>(*engine_, options_.seed.value_or(1));
@@ -338,6 +340,7 @@ int GameApp::Run() {
     }
     if (bot) bot->Tick(fixedStep);
     StepFrame(fixedStep);
+    if (bot) timeline.AfterFrame(time_);
     if (viewShots && !viewShots->AfterFrame(fixedStep)) exitCode = exitCode ? exitCode : 3;
     for (auto it = shots.begin(); it != shots.end();) {
       if (time_ + 1e-9 >= it->time) {
@@ -360,7 +363,7 @@ int GameApp::Run() {
   for (auto& s : shots)
     if (!engine_->Screenshot(s.file)) exitCode = exitCode ? exitCode : 3;
   SettleBeforeQuit();
-  if (bot) std::printf("%s\n", BotSummary(*bot).c_str());
+  if (bot) std::printf("%s\nautoplay progress: %s\n", BotSummary(*bot).c_str(), timeline.Json().c_str());
   if (!options_.dumpState.empty()) {
     std::ofstream out(options_.dumpState);
     out << StateJson() << "\n";

@@ -302,6 +302,27 @@ struct PhysicsWorld::Impl : public b2ContactListener {
     }
   }
 
+  // Continuous collision keeps a fast body from passing through a thin one
+  // within one step; it costs most of a step where pieces lie against walls.
+  // A step in which nothing moves further than kSweepFreeDistance needs none.
+  bool AnythingFast(float step) const {
+    constexpr float kSweepFreeDistance = 0.05f;  // world units per step (5 design px)
+    for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+      if (b->GetType() == b2_staticBody || !b->IsAwake()) continue;
+      // The farthest a point of the body travels: its centre's path plus the
+      // turn of its farthest corner.
+      float radius = 0;
+      for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+        const b2AABB box = f->GetAABB(0);
+        const b2Vec2 c = b->GetPosition();
+        radius = std::max({radius, (box.upperBound - c).Length(), (box.lowerBound - c).Length()});
+      }
+      const float reach = (b->GetLinearVelocity().Length() + std::fabs(b->GetAngularVelocity()) * radius) * step;
+      if (reach > kSweepFreeDistance) return true;
+    }
+    return false;
+  }
+
   void ApplyPendingForces() {
     for (auto& [id, e] : entries) {
       if (!e->rb || !e->body) continue;
@@ -505,6 +526,7 @@ void PhysicsWorld::Tick(float dt) {
     w.FollowObjects(static_cast<float>(n * step), settings_.teleportDistance);
     w.ApplyPendingForces();
     for (int i = 0; i < n; ++i) {
+      w.world.SetContinuousPhysics(w.AnythingFast(settings_.fixedStep));
       w.world.Step(settings_.fixedStep, settings_.velocityIterations, settings_.positionIterations);
       ++steps_;
     }

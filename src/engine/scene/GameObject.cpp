@@ -227,16 +227,25 @@ Rect GameObject::localRect() const {
 
 // ---------------------------------------------------------------- transform
 
-Affine GameObject::LocalMatrix() const {
-  Vec3 p = localPosition();
+const GameObject::LinearCache& GameObject::Linear() const {
+  LinearCache& l = linear_;
+  if (l.euler.x == euler_.x && l.euler.y == euler_.y && l.euler.z == euler_.z && l.scale.x == scale_.x &&
+      l.scale.y == scale_.y)
+    return l;
   // y and x rotations flatten the picture like a page turned about that axis.
   auto fold = [](float degrees) {
     float c = std::cos(degrees * kDeg2Rad);
     return std::fabs(c) < 1e-5f ? 0.0f : c;  // edge-on is exactly flat
   };
-  float sx = scale_.x * fold(euler_.y);
-  float sy = scale_.y * fold(euler_.x);
-  return Affine::Translate(p.xy()) * Affine::Rotate(euler_.z) * Affine::Scale({sx, sy});
+  const Affine m = Affine::Rotate(euler_.z) * Affine::Scale({scale_.x * fold(euler_.y), scale_.y * fold(euler_.x)});
+  l = {euler_, scale_.xy(), m.a, m.b, m.c, m.d};
+  return l;
+}
+
+Affine GameObject::LocalMatrix() const {
+  const Vec3 p = localPosition();
+  const LinearCache& l = Linear();
+  return {l.a, l.b, l.c, l.d, p.x, p.y};  // Translate(p) * Rotate * Scale
 }
 
 Affine GameObject::WorldMatrix() const {

@@ -209,6 +209,16 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Vec3 euler_{};
   Vec3 scale_{1, 1, 1};
   RectLayout layout_;
+  // The rotation and scale part of the local matrix, kept with the angles and
+  // scale it was made from: matrices are asked for far more often than the
+  // angles change, and the sines and cosines dominated the frame.
+  struct LinearCache {
+    Vec3 euler{};
+    Vec2 scale{1, 1};
+    float a = 1, b = 0, c = 0, d = 1;
+  };
+  mutable LinearCache linear_;
+  const LinearCache& Linear() const;
 };
 
 }  // namespace lp

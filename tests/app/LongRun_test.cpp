@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kSeconds = 45 * 60;
 constexpr size_t kUnlockedByThen = 9;     // the three a new player has and six bought
-constexpr size_t kCookedKindsByThen = 5;  // different dishes served at least once
+constexpr size_t kCookedKindsByThen = 6;  // different dishes served at least once
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path);

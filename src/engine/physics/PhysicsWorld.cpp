@@ -76,6 +76,7 @@ struct PhysicsWorld::Impl : public b2ContactListener {
     Vec2 rectSize{0, 0};    // object rect size when the fixtures were built
     bool handMoved = false;  // kinematic following its object during this tick
     Pose handTarget;
+    Affine world;  // the object's world matrix at the start of this tick
   };
   // A touching pair of objects. `count` is the number of touching fixture
   // pairs; Enter/Exit are reported when it crosses zero between dispatches.
@@ -259,7 +260,7 @@ struct PhysicsWorld::Impl : public b2ContactListener {
   // Shape inputs that come from the object (scale, rect) changed since the build.
   bool ShapeChanged(const Entry& e) const {
     if (e.colliders.empty()) return false;
-    if (!SameVec(e.object->WorldMatrix().AxisScale(), e.shapeScale)) return true;
+    if (!SameVec(e.world.AxisScale(), e.shapeScale)) return true;
     bool autoSized = std::any_of(e.colliders.begin(), e.colliders.end(),
                                  [](const BoxCollider2D* c) { return !c->settings().size; });
     return autoSized && !SameVec(e.object->size(), e.rectSize);
@@ -267,8 +268,12 @@ struct PhysicsWorld::Impl : public b2ContactListener {
 
   void BuildChanged() {
     std::vector<Entry*> todo;
-    for (auto& [id, e] : entries)
+    for (auto& [id, e] : entries) {
+      // Nothing moves objects between here and the sub-steps: one matrix per
+      // object serves the shape check and the pose.
+      e->world = e->object->WorldMatrix();
       if (e->dirty || ShapeChanged(*e)) todo.push_back(e.get());
+    }
     for (Entry* e : todo) Build(*e);
   }
 
@@ -278,7 +283,7 @@ struct PhysicsWorld::Impl : public b2ContactListener {
       Entry& e = *ep;
       e.handMoved = false;
       if (!e.body) continue;
-      Pose pose = PoseOf(*e.object);
+      const Pose pose{{e.world.tx, e.world.ty}, e.object->worldRotationZ()};  // PoseOf, from this tick's matrix
       if (SamePose(pose, e.lastPose)) continue;
       e.lastPose = pose;
       b2Body* b = e.body;

@@ -328,12 +328,18 @@ struct PhysicsWorld::Impl : public b2ContactListener {
     return false;
   }
 
-  void ApplyPendingForces() {
+  // True when some body was pushed: its speed after the next step is not known yet.
+  bool ApplyPendingForces() {
+    bool pushed = false;
     for (auto& [id, e] : entries) {
       if (!e->rb || !e->body) continue;
-      if (e->rb->pendingForce_ != Vec2{}) e->body->ApplyForceToCenter(ToB2(e->rb->pendingForce_), true);
+      if (e->rb->pendingForce_ != Vec2{}) {
+        e->body->ApplyForceToCenter(ToB2(e->rb->pendingForce_), true);
+        pushed = true;
+      }
       e->rb->pendingForce_ = {};
     }
+    return pushed;
   }
 
   void WriteBack() {
@@ -529,9 +535,9 @@ void PhysicsWorld::Tick(float dt) {
   }
   if (n > 0) {
     w.FollowObjects(static_cast<float>(n * step), settings_.teleportDistance);
-    w.ApplyPendingForces();
+    const bool pushed = w.ApplyPendingForces();  // forces act on the first sub-step only
     for (int i = 0; i < n; ++i) {
-      w.world.SetContinuousPhysics(w.AnythingFast(settings_.fixedStep));
+      w.world.SetContinuousPhysics((i == 0 && pushed) || w.AnythingFast(settings_.fixedStep));
       w.world.Step(settings_.fixedStep, settings_.velocityIterations, settings_.positionIterations);
       ++steps_;
     }

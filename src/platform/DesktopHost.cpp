@@ -209,8 +209,9 @@ void DesktopHost::Deliver(const std::string& method, const std::string& arg) {
   GameObject* root = GameState::Scene;
   bool taken = false;
   if (root) {
-    auto comps = root->components();
-    for (auto& c : comps) taken = c->SendMessage(method, arg) || taken;
+    // By index: a handler may add a component to the root (none is removed while answering).
+    const auto& comps = root->components();
+    for (size_t i = 0; i < comps.size(); ++i) taken = comps[i]->SendMessage(method, arg) || taken;
   }
   if (!taken) log::Warn("host: nothing on the scene root answers {}({}); ignored", method, arg);
 }
@@ -476,12 +477,13 @@ void DesktopHost::Tick(float dt) {
   }
   if (pending_.empty()) return;
   // Answers arrive in order; an answer may cause new calls (and answers).
-  auto due = std::move(pending_);
-  pending_.clear();
-  for (auto& p : due) {
+  // Both lists keep their storage, so the regular answers (the video check) allocate nothing.
+  due_.swap(pending_);
+  for (auto& p : due_) {
     if (p.due <= clock_ + 1e-9) Deliver(p.method, p.arg);
-    else pending_.push_back(p);
+    else pending_.push_back(std::move(p));
   }
+  due_.clear();
 }
 
 }  // namespace lp

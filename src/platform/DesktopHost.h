@@ -110,6 +110,7 @@ class DesktopHost : public HostBridge, public FrameService {
   bool headless_;
   double clock_ = 0;
   std::vector<Pending> pending_;
+  std::vector<Pending> due_;  // the answers being delivered this tick; kept for its storage
   std::vector<std::string> calls_;
   GameObject* video_ = nullptr;
   float videoLeft_ = 0;

@@ -17,31 +17,17 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <functional>
-#include <memory>
-#include <string>
 
-#include "app/GameApp.h"
 #include "cooking/stove/StirFryViewComponent.h"
 #include "cooking/stove/WokBoard.h"
 #include "data/ReadExcelHelper.h"
-#include "engine/core/Log.h"
-#include "engine/render/Renderer.h"
-#include "engine/runtime/Engine.h"
-#include "shell/EffectComponent.h"
 #include "shell/GameConst.h"
-#include "shell/LoadingViewComponent.h"
-#include "shell/UIComponent.h"
-#include "shell/UIType.h"
 
 #include "AllocCounter.h"
-#include "FinishFrame.h"
-#include "ScratchDir.h"
+#include "GameFrames.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kWarmupFrames = 300;
 constexpr int kDish = 18;
 
@@ -56,119 +42,56 @@ lp::StepData Record(int food, int foodType, int afterPic, int num) {
 }
 
 struct WokWorld {
-  lp::bench::ScratchDir scratch{"lp_stirfry"};
-  std::unique_ptr<lp::app::GameApp> game;
+  lp::bench::GameInBench world{"lp_stirfry"};
   lp::StirFryViewComponent* view = nullptr;
-  bool ready = false;
-  std::string error;
 
   WokWorld() {
-    lp::log::SilenceStderr(true);
-    setenv("LP_ASSETS", LP_BENCH_ASSETS, 1);
-    lp::app::Options o;
-    o.headless = true;
-    o.lang = "en";
-    o.dataDir = scratch.path() + "/data";
-    o.hostFile = scratch.path() + "/host.json";
-    std::ofstream(o.hostFile) << R"({"guide":"N"})";
-    game = std::make_unique<lp::app::GameApp>(o);
-    if (!game->Start()) {
-      error = "the game did not start";
-      return;
-    }
-    ready = OpenWok();
-  }
-  void Frame() { game->StepFrame(kFrame); }
-  bool RunUntil(const std::function<bool()>& done, float seconds) {
-    for (int i = 0, n = static_cast<int>(seconds * 60); i < n; ++i) {
-      if (done()) return true;
-      Frame();
-    }
-    return done();
+    if (world.ready()) OpenWok();
   }
   bool OpenWok() {
-    if (!RunUntil([] { return lp::LoadingViewComponent::OnHidle; }, 5)) return Fail("the first overlay stayed up");
     auto& ui = *lp::UIComponent::Instan;
     ui.ShowByKey(lp::UIType::StirFryView);
     view = ui.GetView<lp::StirFryViewComponent>(lp::UIType::StirFryView);
-    if (!view || !view->wok) return Fail("no stir-fry view");
+    if (!view || !view->wok) return world.Fail("no stir-fry view");
     lp::StepViewArgs args;
     args.kind = 2;
     args.dish = *lp::ReadExcelHelper::Instacne->GetFoodDataById(kDish);
     args.steps = {Record(10121, 1, 0, 4)};  // one group at 0: the fire starts it
     view->ReceiveStepData(args);
-    if (!RunUntil([] { return lp::LoadingViewComponent::OnHidle; }, 5)) return Fail("the overlay stayed up");
-    Frame();
+    if (!world.RunUntil([] { return lp::LoadingViewComponent::OnHidle; }, 5)) return world.Fail("the overlay stayed up");
+    world.Frame();
     // The middle of cooking, as play reaches it: oil poured, the fire lit, pieces in.
     view->OnRelishEffectEnd(Record(lp::GameConst::Oil_Id, 2, 0, 0));
     view->OnSwitchBtnClick();
     view->ChangePotFoodImg(Record(10122, 1, 10226, 4), {});
     view->ChangePotFoodImg(Record(10060, 1, 0, 4), {});
     view->ChangePotFoodImg(Record(10121, 1, 0, 4), {});
-    return view->wok->isOpenFire() ? true : Fail("the fire did not light");
-  }
-  bool Fail(const std::string& why) {
-    error = why;
-    return false;
+    return view->wok->isOpenFire() ? true : world.Fail("the fire did not light");
   }
 };
 
 WokWorld& World() {
-  static std::unique_ptr<WokWorld> world = [] {
-    auto w = std::make_unique<WokWorld>();
-    if (!w->ready) return w;
-    lp::Renderer* renderer = w->game->engine().renderer();
-    for (int i = 0; i < kWarmupFrames; ++i) {
-      w->Frame();
-      w->game->engine().Render();
-      FinishFrame(renderer);
-    }
-    if (const char* path = std::getenv("LP_STIRFRY_BENCH_SHOT"); path && *path) w->game->engine().Screenshot(path);
-    return w;
+  static std::unique_ptr<WokWorld> w = [] {
+    auto made = std::make_unique<WokWorld>();
+    if (!made->world.ready()) return made;
+    made->world.Warm(kWarmupFrames, [&] { made->world.Frame(); });
+    if (const char* path = std::getenv("LP_STIRFRY_BENCH_SHOT"); path && *path)
+      made->world.engine().Screenshot(path);
+    return made;
   }();
-  return *world;
+  return *w;
 }
 
-void BM_StirFryUpdate(benchmark::State& state) {
+void MeasureWok(benchmark::State& state, bool render) {
   WokWorld& w = World();
-  if (!w.ready) {
-    state.SkipWithError(w.error.c_str());
-    return;
-  }
-  long long frames = 0;
-  AllocationWindow window;
-  for (auto _ : state) {
-    w.Frame();
-    ++frames;
-  }
-  window.Report(state, frames);
-  state.counters["pieces"] = static_cast<double>(w.view->wok->foodItemList.size());
+  lp::bench::MeasureFrames(state, w.world, [&] { w.world.Frame(); }, render);
+  if (w.world.ready()) state.counters["pieces"] = static_cast<double>(w.view->wok->foodItemList.size());
 }
+
+void BM_StirFryUpdate(benchmark::State& state) { MeasureWok(state, false); }
 BENCHMARK(BM_StirFryUpdate)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
-void BM_StirFryUpdateAndRender(benchmark::State& state) {
-  WokWorld& w = World();
-  if (!w.ready) {
-    state.SkipWithError(w.error.c_str());
-    return;
-  }
-  lp::Renderer* renderer = w.game->engine().renderer();
-  if (!renderer) {
-    state.SkipWithError("no renderer (SDL offscreen video unavailable)");
-    return;
-  }
-  state.SetLabel("backend=" + renderer->backendName());
-  long long frames = 0;
-  AllocationWindow window;
-  for (auto _ : state) {
-    w.Frame();
-    w.game->engine().Render();
-    FinishFrame(renderer);
-    ++frames;
-  }
-  window.Report(state, frames);
-  state.counters["pieces"] = static_cast<double>(w.view->wok->foodItemList.size());
-}
+void BM_StirFryUpdateAndRender(benchmark::State& state) { MeasureWok(state, true); }
 BENCHMARK(BM_StirFryUpdateAndRender)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace

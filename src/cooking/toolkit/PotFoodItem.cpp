@@ -108,7 +108,7 @@ void PotFoodItem::Push() {
                             : Vec2{RandomHelper::Range(-1.0f, 1.0f), RandomHelper::Range(-1.0f, 1.0f)};
   // By velocity, not force: a piece set up this frame has no body (nor mass) yet.
   rigidbody2d->SetVelocity(rigidbody2d->velocity() + dir * kPushSpeed);
-  rigidbody2d->SetAngularVelocity(RandomHelper::Range(-90.0f, 90.0f));
+  rigidbody2d->SetAngularVelocity(RandomHelper::Range(-kPushSpin, kPushSpin));
 }
 
 void PotFoodItem::OnCollisionEnter2D(const Contact2D& contact) {

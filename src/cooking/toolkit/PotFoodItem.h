@@ -34,8 +34,11 @@ class PotFoodItem : public Component, public ContactListener {
   std::vector<GameObject*> relishEffectImgList;
 
   static constexpr float kPushEvery = 0.7f;
-  // Speed the periodic nudge gives a piece, design px/s (its damping soon stops it).
-  static constexpr float kPushSpeed = 40.0f;
+  // Speed the periodic nudge gives a piece, design px/s. The prefab's damping (8/s)
+  // stops it within about half a second, kPushSpeed / 8 = 10 px from where it was.
+  static constexpr float kPushSpeed = 80.0f;
+  // Spin of a nudge, degrees/s either way: at most about 20 degrees of turn.
+  static constexpr float kPushSpin = 180.0f;
   static constexpr float kColliderShare = 0.6f;
   static constexpr float kSplashFadePerSecond = 0.2f;
   static constexpr int kSpatulaTouchSound = 11;

@@ -71,8 +71,7 @@ bool Engine::Init(const EngineConfig& config) {
   scene_->AtEndOfFrame([this] { if (prefs_->attached()) prefs_->CommitIfDirty(); });
   scene_->AddService(tweens_.get());
   scene_->AddService(http_.get());
-  scene_->AddService(audio_.get());
-  scene_->AddService(physics_.get());
+  scene_->AddService(audio_.get());  // the physics world serves its scene from its construction
   scene_->SetInputDispatch([this] { events_->Dispatch(); });
 
   canvas_ = scene_->CreateObject("Canvas");

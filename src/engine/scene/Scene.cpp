@@ -103,6 +103,8 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 }
 
 void Scene::AddService(FrameService* service) {
+  // A service runs once a frame, however often it is added.
+  if (std::find(services_.begin(), services_.end(), service) != services_.end()) return;
   services_.push_back(service);
   std::stable_sort(services_.begin(), services_.end(),
                    [](FrameService* a, FrameService* b) { return a->Order() < b->Order(); });

@@ -13,11 +13,14 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/InlineFunction.h"
+
 namespace lp {
 
 class SystemTimeHelper {
  public:
-  using Callback = std::function<void(int64_t)>;
+  // Held without a heap allocation for small callers (the counter asks every 30 s).
+  using Callback = InlineFunction<void(int64_t)>;
 
   static int64_t currentTimerStamp;  // the last current time handed out (seconds)
   static int64_t t_Zero;             // the last midnight computed by GetNow_ZeroTimerStamp

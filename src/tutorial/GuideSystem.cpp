@@ -15,11 +15,13 @@ namespace lp {
 UIBaseComponent* GuideSystem::mainViewComponnent = nullptr;
 std::function<void()> GuideSystem::PauseCustomers;
 
+// Every seated and every served customer asks for its step, the whole game
+// long: only a step that is really shown is worth a log line.
 void GuideSystem::ShowGuide(int guideId, Button* btn_Follow) {
-  Log::LogInfo(fmt::format("当前引导步骤Id：  {0}", guideId));
   if (!GameState::ShowGuide || GameConst::GuideFinsh() || !GameConst::GuideStart ||
       guideId != GameConst::CurrentGuideStepId + 1)
     return;
+  Log::LogInfo(fmt::format("当前引导步骤Id：  {0}", guideId));
   GameConst::GuideIsShow = true;
   UIComponent* ui = UIComponent::Instan;
   if (GameObject* main = ui->Get(UIType::MainView)) {

@@ -175,6 +175,26 @@ TEST_F(CustomersTest, TheFirstOrderLightsTheTutorialBubbleAndHoldsTheCustomers) 
   EXPECT_EQ(c->Animation()->timeScale(), 1);           // ...without freezing the rig
 }
 
+// Each seated and each served customer asks the guide for its step; a player
+// past the tutorial gets no guide line for any of them.
+TEST_F(CustomersTest, CustomersPastTheTutorialWriteNoGuideLines) {
+  Game::ShowGuide = true;  // as the host's "Y" would
+  GameConst::CurrentGuideStepId = 4;
+  Bag()->AddFoodInBag(3);
+  Bag()->AddFoodInBag(3);
+  test::LogCapture log;
+  OpenCounter();
+  for (size_t n = 0; n < 2; ++n) {
+    PersonClient* c = SeatedCustomer(n);
+    ASSERT_NE(c, nullptr) << "customer " << n;
+    ASSERT_EQ(c->CurrentFoodData->Id, 3);
+    DragPlateTo(static_cast<int>(n), c);
+    ASSERT_TRUE(RunUntil([&] { return c->isEatingFinsh; }, 4)) << "customer " << n;
+  }
+  EXPECT_FALSE(GameConst::GuideIsShow);
+  EXPECT_FALSE(log.Contains("当前引导步骤Id"));
+}
+
 // Orders of a player past the tutorial, from what the bag holds: a dish on the
 // plates, else the next dish to unlock once it is affordable, else an unlocked dish.
 TEST_F(CustomersTest, OrdersFollowThePlatesTheUnlockedDishesAndTheGold) {

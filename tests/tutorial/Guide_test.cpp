@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/prefs/Prefs.h"
@@ -10,6 +13,7 @@
 #include "shell/UIComponent.h"
 #include "shell/UIType.h"
 #include "support/GameFixture.h"
+#include "support/TestSupport.h"
 #include "tutorial/GuideComponent.h"
 #include "tutorial/GuideSystem.h"
 
@@ -56,6 +60,7 @@ class GuideTest : public test::GameFixture {
 
 TEST_F(GuideTest, StepsShowOnlyInOrderAndAreSavedAtOnce) {
   ASSERT_TRUE(Game::ShowGuide);  // the desktop host turns the guide on
+  test::LogCapture log;
   GuideSystem::ShowGuide(2);
   EXPECT_FALSE(GameConst::GuideIsShow);
   EXPECT_EQ(SavedGuide(), -1);
@@ -69,6 +74,11 @@ TEST_F(GuideTest, StepsShowOnlyInOrderAndAreSavedAtOnce) {
   EXPECT_EQ(GameConst::CurrentGuideStepId, 1);
   GuideSystem::ShowGuide(2);
   EXPECT_EQ(SavedGuide(), 2);
+  // One line for each step shown; the asks out of turn write none.
+  std::vector<std::string> stepLines;
+  for (const std::string& line : log.lines())
+    if (line.find("当前引导步骤Id") != std::string::npos) stepLines.push_back(line);
+  EXPECT_EQ(stepLines, (std::vector<std::string>{"当前引导步骤Id：  1", "当前引导步骤Id：  2"}));
 }
 
 TEST_F(GuideTest, OnlyTheLitControlCanBeTouched) {

@@ -75,8 +75,8 @@ TEST_P(EffectFile, ParsesWithoutComplaints) {
 }
 
 TEST_P(EffectFile, HasEmittersWithKnownSprites) {
-  static const std::set<std::string> atlas = {"fx_soft", "fx_star",   "fx_dot", "fx_spark",
-                                              "fx_drop", "fx_bubble", "fx_smoke",   "fx_ring"};
+  static const std::set<std::string> atlas = {"fx_soft", "fx_star",   "fx_star_rim", "fx_dot",
+                                              "fx_spark", "fx_drop", "fx_bubble",   "fx_smoke", "fx_ring"};
   ASSERT_FALSE(systems.empty());
   EXPECT_NE(root->GetComponent<ParticleSystem>(), nullptr) << "the main emitter sits on the root";
   for (auto* s : systems)

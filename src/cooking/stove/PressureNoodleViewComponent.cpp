@@ -1,5 +1,7 @@
 #include "cooking/stove/PressureNoodleViewComponent.h"
 
+#include <fmt/format.h>
+
 #include "cooking/stove/NoodlePress.h"
 #include "cooking/toolkit/DropPlateFoodItem.h"
 #include "engine/scene/GameObject.h"
@@ -51,7 +53,17 @@ void PressureNoodleViewComponent::StepMove() {
   dropPlateFoodItem->OnPlateEnterTween(noodlePress->gameObject()->position(), nullptr);
 }
 
+int PressureNoodleViewComponent::PortionsOf(const StepData& record) {
+  if (record.Num <= 0) return kPortionsPerDough;
+  if (record.Num > kMostPortions) {
+    Log::LogErr(fmt::format("压面步骤 {} 的份数 {} 太多，只压 {} 份", record.Id, record.Num, kMostPortions));
+    return kMostPortions;
+  }
+  return record.Num;
+}
+
 void PressureNoodleViewComponent::OnPushPasteToNoodlePress(const StepData& stepData, Vec3) {
+  limitCount = PortionsOf(stepData);
   noodlePress->OnPushPaste(stepData, limitCount);
   noodlePress->SetShowTip(false);
 }

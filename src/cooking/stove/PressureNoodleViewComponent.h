@@ -2,8 +2,9 @@
 // The noodle press (kind PressureNoodle 11, "Step&UIPressureNoodle_Panel&Mediu").
 // A plate slides in with the dough; the player drags it into the press's
 // barrel and presses the press's button (see NoodlePress): noodles come out in
-// one press, any other paste in four portions. Only the dish's first record of
-// this kind is played.
+// one press, any other paste in portions, four unless the record's Num asks
+// for another count (so the press makes what the next station lays out). Only
+// the dish's first record of this kind is played.
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class PressureNoodleViewComponent : public StepViewBase {
  public:
   static constexpr float kEnterDelay = 2.0f;
   static constexpr int kPortionsPerDough = 4;
+  static constexpr int kMostPortions = 5;  // the dough is used up by then (and a tray lays out five)
 
   GameObject* trans_RedBg = nullptr;            // "Red_Bg"
   int limitCount = kPortionsPerDough;
@@ -36,6 +38,9 @@ class PressureNoodleViewComponent : public StepViewBase {
   void OnEnter();
   void StepMove();
   void OnPushPasteToNoodlePress(const StepData& stepData, Vec3 position);
+  // How many portions a paste makes: the record's Num when it gives one (at most
+  // kMostPortions), else kPortionsPerDough.
+  static int PortionsOf(const StepData& record);
 
  protected:
   void OnStepViewData(const StepViewArgs& args) override;

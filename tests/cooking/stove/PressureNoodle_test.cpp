@@ -1,7 +1,7 @@
 // The noodle press through real input: the dough dragged from its plate into
 // the barrel, the press's button tapped; noodles come out in one press, any
-// other paste in four portions that land on the plate under the press, and
-// the step ends after the star.
+// other paste in portions (four, or its record's Num) that land on the plate
+// under the press, and the step ends after the star.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -106,14 +106,29 @@ TEST_F(PressureNoodleTest, NoodlesComeOutInOnePressAndTheStepEndsWhenTheyAreDone
   ASSERT_TRUE(RunUntil([&] { return Finished(); }, 8));
 }
 
-TEST_F(PressureNoodleTest, OtherPastesComeOutInFourPortionsOnePerPress) {
-  Open(19);
+// The portions a paste makes: four unless its record's Num asks for another
+// count (the cookie dough asks for five, one for each cookie the oven bakes).
+struct PortionCase {
+  int num;       // the record's Num
+  int portions;  // what lands on the plate
+};
+void PrintTo(const PortionCase& c, std::ostream* os) { *os << "Num " << c.num << " -> " << c.portions; }
+
+class PressurePortions : public PressureNoodleTest, public ::testing::WithParamInterface<PortionCase> {};
+
+TEST_P(PressurePortions, OtherPastesComeOutInTheirPortionsOnePerPress) {
+  const PortionCase& c = GetParam();
+  StepViewArgs args = ArgsOf(19, kPressKind);
+  ASSERT_FALSE(args.steps.empty());
+  args.steps.front().Num = c.num;
+  view = OpenStepView<PressureNoodleViewComponent>(UIType::PressureNoodleView, args);
   DragDoughTo(Barrel());
   EXPECT_FALSE(press().IsNoodles());
   EXPECT_EQ(press().noodle_Object, nullptr);
+  EXPECT_EQ(press().limitCount, c.portions);
   const float top = press().img_FoodItem->gameObject()->localPosition().y;
   const Vec2 plate = press().trans_FillPlate->size();
-  for (int portion = 1; portion <= 4; ++portion) {
+  for (int portion = 1; portion <= c.portions; ++portion) {
     ASSERT_TRUE(RunUntil([&] { return press().CanCreate(); }, 5)) << "portion " << portion;
     TapButton();
     Seconds(0.6f);
@@ -128,9 +143,17 @@ TEST_F(PressureNoodleTest, OtherPastesComeOutInFourPortionsOnePerPress) {
     EXPECT_LE(std::fabs(landed->localPosition().y), 0.1f * plate.y);
     EXPECT_NEAR(press().img_FoodItem->gameObject()->localPosition().y, top - NoodlePress::kPortionDrop * portion, 0.01f);
   }
+  if (c.portions == 5) Shot("cookie_pressed.png");
   EXPECT_FALSE(press().CanCreate()) << "a full plate takes no more";
   ASSERT_TRUE(RunUntil([&] { return Finished(); }, 4));
+  EXPECT_EQ(static_cast<int>(press().noodleItemList.size()), 0) << "the plate is cleared when the view closes";
 }
+
+INSTANTIATE_TEST_SUITE_P(Counts, PressurePortions,
+                         ::testing::Values(PortionCase{0, 4},    // no count given: four
+                                           PortionCase{5, 5},    // the cookie dough as shipped
+                                           PortionCase{-2, 4},   // a count below one: four
+                                           PortionCase{12, 5}));  // more than the dough gives: its most
 
 // A second opening starts clean: an empty barrel and plate, whatever the first left.
 TEST_F(PressureNoodleTest, ASecondOpeningStartsWithAnEmptyPressAndPlate) {

@@ -57,6 +57,7 @@ void BlenderComponent::Init() {
       fall->SetActive(false);
     }
     pos_FoodItemTweenEnd = LocalOf(trans_ImgBlender->Find("Tween_FoodItemEndPos"));
+    jug.Init(trans_ImgBlender);
   }
   if (!trans_ImgBlender || !btn_UnLock || !img_BowlFood || !img_FoodItemTween || !trans_Effect)
     Log::LogErr("搅拌机缺少场景物体");
@@ -76,6 +77,7 @@ void BlenderComponent::StartLongPress(const StepEndData& stepEndData) {
   canClick = true;
   pushMangguo = stepEndData.EndId == GameConst::ManguojiangId;
   if (img_BowlFood) img_BowlFood->SetSprite(ToolkitSprites::ChopFoodItem(stepEndData.EndId));
+  jug.SetBlend(stepEndData.EndId);
   OnBtnTipsTween();
 }
 
@@ -125,6 +127,7 @@ void BlenderComponent::Update(float dt) {
     Log::LogInfo(fmt::format("搅拌进度 {}", initPressValue));
     timer = 0;
   }
+  jug.ShowBlending((pressTimer + timer) / limitTimer);
   if (pressTimer >= limitTimer) {
     pressTimer = 0;
     stirFinsh = true;
@@ -165,15 +168,17 @@ void BlenderComponent::OnPushFooItemFoodImgTween(const StepData& stepData, Actio
     return;
   }
   GameObject* fall = img_FoodItemTween->gameObject();
-  img_FoodItemTween->SetSprite(ToolkitSprites::ChopFoodItem(stepData.StepFoodId));
+  const Sprite* food = ToolkitSprites::ChopFoodItem(stepData.StepFoodId);
+  img_FoodItemTween->SetSprite(food);
   fall->SetLocalPosition(pos_FoodItemTweenStart);
   fall->SetActive(true);
   SoundSystem::PlaySound(kDropSound);
   DOLocalMove(fall, pos_FoodItemTweenEnd, kFallSeconds)
       ->SetTarget(fall)
-      ->OnComplete(Guarded([this, fall, callback = std::move(callback)] {
+      ->OnComplete(Guarded([this, fall, food, callback = std::move(callback)] {
         fall->SetActive(false);
         fall->SetLocalPosition(pos_FoodItemTweenStart);
+        jug.AddPiece(food);
         OnBlenderTipsTween(callback);
       }));
 }
@@ -212,6 +217,7 @@ void BlenderComponent::CreateNextPortion() {
     return;
   }
   ++portionsCreated_;
+  jug.ShowPouring(1 - static_cast<float>(portionsCreated_) / kPortions);
   blendStirMoveFoodItems.push_back(portion);
   portion->Event_MoveTargetPos = Guarded([this] { OnPortionLanded(); });
   portion->SetData(img_BowlFood ? img_BowlFood->sprite() : nullptr, gameObject(), pos_TweenStart, pos_TweenMid,
@@ -236,6 +242,10 @@ void BlenderComponent::ShowManguojiangEffect() {
   }
   SoundSystem::PlaySound(SoundId::PourLiquid);
   if (img_BowlFood) DOScale(img_BowlFood->gameObject(), 1.0f, kMangoSeconds)->SetTarget(img_BowlFood->gameObject());
+  if (pourTween_) pourTween_->Kill();
+  pourTween_ = Tweens::Value<float>(1, 0, kMangoSeconds, [this](float left) { jug.ShowPouring(left); })
+                   ->SetEase(Ease::Linear)
+                   ->SetTarget(gameObject());
   if (!blenderStirringViewComponent)
     blenderStirringViewComponent = dynamic_cast<BlenderStirringViewComponent*>(StepViewBase::Of(gameObject()));
   if (blenderStirringViewComponent) blenderStirringViewComponent->ChangeValueTween();
@@ -268,6 +278,9 @@ void BlenderComponent::OnClose() {
   }
   gameObject()->SetLocalScale({1, 1, 1});
   if (img_BowlFood) img_BowlFood->gameObject()->SetLocalScale({0, 0, 1});
+  if (pourTween_) pourTween_->Kill();
+  pourTween_ = nullptr;
+  jug.Clear();
   // The mango stream and the star are one-shot effects: they return to the pool when their life ends.
   obj_Effect_Manguojiang = nullptr;
   for (BlendStirMoveFoodItem* portion : blendStirMoveFoodItems) portion->Stop();

@@ -1,18 +1,21 @@
 #pragma once
 // The blender and the bowl beside it. Ingredients fall into the jug with a
-// wobble; once all are in, the start button pulses until pressed; the jug then
-// shakes for three seconds while the bar climbs 60, 70, 80; then five portions
-// fly into the bowl (84 ... 100), or the mango sauce pours as one stream for
-// five seconds while the bar glides to 100.
+// wobble and stay in it (see BlenderJug); once all are in, the start button
+// pulses until pressed; the jug then shakes for three seconds while the bar
+// climbs 60, 70, 80 and its contents blend; then five portions fly into the
+// bowl (84 ... 100), or the mango sauce pours as one stream for five seconds
+// while the bar glides to 100, and the jug empties as they go.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "cooking/stove/BlenderJug.h"
 #include "data/StepData.h"
 #include "data/StepEndData.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
 #include "shell/EffectComponent.h"
 
 namespace lp {
@@ -46,6 +49,7 @@ class BlenderComponent : public Component {
   BlenderStirringViewComponent* blenderStirringViewComponent = nullptr;
   std::vector<BlendStirMoveFoodItem*> blendStirMoveFoodItems;
   FingerComponent* fingerComponent = nullptr;
+  BlenderJug jug;  // what the jug holds
 
   std::function<void(int)> Event_PressChange;
   std::function<void(int)> Event_PushFoodItemToBowl;
@@ -96,6 +100,7 @@ class BlenderComponent : public Component {
   Action Guarded(Action fn);
   int portionsCreated_ = 0;
   bool found_ = false;
+  TweenPtr pourTween_;  // the jug emptying while the mango sauce pours
 };
 
 }  // namespace lp

@@ -110,6 +110,7 @@ void BlenderStirringViewComponent::FillIngredientStage() {
 
 void BlenderStirringViewComponent::PourDone(const StepData& record) {
   blenderComponent->OnPushFoodItemTween(nullptr, nullptr);
+  blenderComponent->jug.AddLiquid();
   AddToBar(record.Opportunity);
 }
 

@@ -1,7 +1,7 @@
 // The blender's mini-game through real input: ingredients dragged into the jug
-// (from the plate or a pouring bowl), the start button tapped, the jug blending
-// and pouring into the bowl in five portions or, for the mango sauce, in one
-// stream, until the bar is full and the step ends.
+// (from the plate or a pouring bowl) and shown in it, the start button tapped,
+// the jug blending and pouring into the bowl in five portions or, for the
+// mango sauce, in one stream, until the bar is full and the step ends.
 #include <cstdlib>
 #include <ostream>
 
@@ -11,6 +11,7 @@
 #include "app/bot/BotSkills.h"
 #include "cooking/stove/BlendStirMoveFoodItem.h"
 #include "cooking/stove/BlenderComponent.h"
+#include "cooking/stove/BlenderJug.h"
 #include "cooking/stove/BlenderStirringViewComponent.h"
 #include "cooking/toolkit/DropPlateFoodItem.h"
 #include "cooking/toolkit/FoodType_Seven.h"
@@ -132,6 +133,43 @@ TEST_P(BlenderCases, IngredientsBlendingAndPouringFillTheBar) {
   ASSERT_TRUE(RunUntil([&] { return !ui().IsShown(key); }, 10)) << "the star plays and the step ends";
   EXPECT_EQ(view->BarValue(), 100);
   EXPECT_TRUE(ui().IsShown(UIType::StepMoveView));
+}
+
+// The jug shows what is in it: a piece for each food from the plate, the poured
+// milk or yogurt under them; while it blends the pieces whirl away into the
+// product's blend, which rises with the blending and sinks as it is poured.
+TEST_P(BlenderCases, TheJugShowsItsContentsAndTheBlendFollowsTheBlending) {
+  const BlendCase c = GetParam();
+  ASSERT_TRUE(Open(c.dish));
+  const BlenderJug& jug = blender()->jug;
+  EXPECT_EQ(jug.PieceCount(), 0) << "an empty jug to start";
+  int plateFoods = 0, poured = 0;
+  for (const StepData& s : StepsOf(c.dish, kBlenderKind)) (s.FoodType == 1 ? plateFoods : poured) += 1;
+  ASSERT_TRUE(AddAllIngredients());
+  Seconds(0.5f);
+  EXPECT_EQ(jug.PieceCount(), plateFoods);
+  EXPECT_FLOAT_EQ(jug.LiquidLevel(), poured > 0 ? BlenderJug::kPouredLevel : 0);
+  EXPECT_FLOAT_EQ(jug.BlendLevel(), 0) << "nothing blends before the button";
+
+  TapStart();
+  Seconds(1.5f);
+  EXPECT_NEAR(jug.BlendLevel(), BlenderJug::kFullLevel * 0.5f, 0.03f) << "halfway through the blending";
+  Seconds(1.55f);
+  ASSERT_TRUE(blender()->stirFinsh);
+  EXPECT_EQ(jug.PieceCount(), 0) << "the pieces are all blended";
+  if (c.mango) {
+    Seconds(2.5f);
+    EXPECT_NEAR(jug.BlendLevel(), BlenderJug::kFullLevel * 0.5f, 0.05f) << "half the sauce poured";
+  } else {
+    Seconds(1.1f);
+    const float left = 1 - blender()->PortionsCreated() / static_cast<float>(BlenderComponent::kPortions);
+    EXPECT_GT(blender()->PortionsCreated(), 0);
+    EXPECT_NEAR(jug.BlendLevel(), BlenderJug::kFullLevel * left, 1e-3f) << "each portion leaves the jug";
+  }
+  ASSERT_TRUE(RunUntil([&] { return !ui().IsShown(key); }, 10));
+  EXPECT_FLOAT_EQ(jug.BlendLevel(), 0) << "the jug is emptied";
+  EXPECT_EQ(jug.PieceCount(), 0);
+  EXPECT_FLOAT_EQ(jug.LiquidLevel(), 0);
 }
 
 // The bot plays the blender as a person would, through touches only.

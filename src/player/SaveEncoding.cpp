@@ -34,7 +34,9 @@ std::optional<T> ParseInteger(std::string_view text) {
   // Digits only from here: from_chars would take a second sign.
   if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return std::nullopt;
-  std::string digits = negative ? "-" + std::string(text) : std::string(text);
+  std::string digits;
+  if (negative) digits += '-';
+  digits += text;
   T value = 0;
   auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;

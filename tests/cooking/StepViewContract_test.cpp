@@ -121,13 +121,17 @@ TEST_P(StepViewContract, ASecondFinishIsIgnored) {
   EXPECT_TRUE(ui().IsShown(UIType::StepMoveView));
   Seconds(StepMoveComponent::kBetweenStepsSeconds + 2.5f);  // the fill toward the next icon
   const int next = GetParam().kindIndex + 1;
-  if (!LastKind()) EXPECT_EQ(StepMoveComponent::CuurenStepMoveIndex(), next) << "one finish, one kind further";
+  if (!LastKind()) {
+    EXPECT_EQ(StepMoveComponent::CuurenStepMoveIndex(), next) << "one finish, one kind further";
+  }
   // Unless the next kind's view hands back by itself meanwhile (a round of its
   // own), nothing moves on.
   StepViewBase* nextView = LastKind() ? nullptr : CurrentStepView();
   const unsigned nextRound = nextView ? nextView->Round() : 0;
   Seconds(10);
-  if (nextView && nextView->Round() == nextRound) EXPECT_EQ(StepMoveComponent::CuurenStepMoveIndex(), next);
+  if (nextView && nextView->Round() == nextRound) {
+    EXPECT_EQ(StepMoveComponent::CuurenStepMoveIndex(), next);
+  }
   EXPECT_EQ(bag().CookFoodCount(), LastKind() ? 1 : 0) << "the last kind's one finish cooks the dish once";
 }
 
@@ -251,9 +255,13 @@ TEST_F(StepViewTable, EveryStationThatExistsIsInTheContractTable) {
   for (const std::string& key : StepViewProtocol::ViewKeys()) {
     const bool listed = std::any_of(std::begin(kStations), std::end(kStations),
                                     [&](const Station& s) { return s.key == key; });
-    if (listed) EXPECT_TRUE(Exists(key)) << key << " is listed but not built";
+    if (listed) {
+      EXPECT_TRUE(Exists(key)) << key << " is listed but not built";
+    }
     // A built view no dish can reach yet gets its row once the kinds before it exist.
-    if (Exists(key) && Reachable(key)) EXPECT_TRUE(listed) << key;
+    if (Exists(key) && Reachable(key)) {
+      EXPECT_TRUE(listed) << key;
+    }
   }
 }
 

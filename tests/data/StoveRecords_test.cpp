@@ -77,7 +77,9 @@ TEST_F(StoveRecordsTest, EveryRecordHasAHandledTypeAndEveryFoodItNamesIsDrawn) {
           EXPECT_TRUE(!food->effect.empty() && HasEffect(food->effect)) << "step " << s.Id << " " << food->effect;
           EXPECT_EQ(s.AfterPic, 0) << "a poured relish adds no pieces";
         }
-        if (kind == kManualStirring) EXPECT_EQ(s.Opportunity, 0) << "the bowl has no bar keys";
+        if (kind == kManualStirring) {
+          EXPECT_EQ(s.Opportunity, 0) << "the bowl has no bar keys";
+        }
       }
     }
   }
@@ -97,7 +99,9 @@ TEST_F(StoveRecordsTest, WokGroupsEnterAtReachableKeysAndFitTheFiveDishTray) {
     for (auto [key, relishes] : relishPerGroup) EXPECT_LE(relishes, 5) << "dish " << dish->Id << " at " << key;
     // A group with relish plays only its relish dishes: the food must be in its own group.
     for (const StepData& s : RecordsOf(*dish, kStirFry))
-      if (s.FoodType != 2) EXPECT_EQ(relishPerGroup[s.Opportunity], 0) << "step " << s.Id << " would be skipped";
+      if (s.FoodType != 2) {
+        EXPECT_EQ(relishPerGroup[s.Opportunity], 0) << "step " << s.Id << " would be skipped";
+      }
   }
 }
 

@@ -104,7 +104,7 @@ TEST(ChopRowFoodItemData, ParsesOneOrManyIdsOnce) {
     row.FoodItemIdString = c.text;
     EXPECT_EQ(row.FoodItemIds(), c.ids) << c.text;
     const auto* first = &row.FoodItemIds();
-    row.FoodItemIdString = "1";  // the parsed list is kept
+    row.FoodItemIdString += ",1";  // the parsed list is kept
     EXPECT_EQ(&row.FoodItemIds(), first);
     EXPECT_EQ(row.FoodItemIds(), c.ids);
   }

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,10 +47,24 @@ int LayerOf(const std::string& path) {
   return found;
 }
 
+// The file a line includes in quotes (`#include "a/b.h"`, spaces allowed
+// around the `#`), or nothing.
+std::optional<std::string> QuotedInclude(const std::string& line) {
+  size_t at = line.find_first_not_of(" \t");
+  if (at == std::string::npos || line[at] != '#') return std::nullopt;
+  at = line.find_first_not_of(" \t", at + 1);
+  const std::string directive = "include";
+  if (at == std::string::npos || line.compare(at, directive.size(), directive) != 0) return std::nullopt;
+  at = line.find_first_not_of(" \t", at + directive.size());
+  if (at == std::string::npos || line[at] != '"') return std::nullopt;
+  const size_t end = line.find('"', at + 1);
+  if (end == std::string::npos || end == at + 1) return std::nullopt;
+  return line.substr(at + 1, end - at - 1);
+}
+
 // "file:line: <what is wrong>" for every include that leaves the layers'
 // order, every file outside the layers and every quoted include naming none.
 std::vector<std::string> LayerFaults(const fs::path& srcRoot) {
-  static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
   std::vector<std::string> faults;
   for (const auto& entry : fs::recursive_directory_iterator(srcRoot)) {
     const std::string ext = entry.path().extension().string();
@@ -64,9 +78,9 @@ std::vector<std::string> LayerFaults(const fs::path& srcRoot) {
     std::ifstream in(entry.path());
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-      std::smatch m;
-      if (!std::regex_search(line, m, include)) continue;
-      const std::string target = m[1];
+      const std::optional<std::string> included = QuotedInclude(line);
+      if (!included) continue;
+      const std::string& target = *included;
       const int theirs = LayerOf(target);
       const std::string where = file + ":" + std::to_string(number) + ": ";
       if (theirs < 0) faults.push_back(where + "includes \"" + target + "\", which is in no layer");

@@ -303,7 +303,9 @@ void ExpectTakesTheHostsCalls(DesktopHost& host, bool google) {
     const std::vector<HostArg> args = ArgsFor(m.signature);
     if (!OnLine(m, google)) {
       const bool hasOtherForm = FindHostMethod(m.name, args, ReturnsBool(m), google) != nullptr;
-      if (!hasOtherForm) EXPECT_FALSE(ReturnsBool(m) ? host.CallBool(m.name, args) : host.Call(m.name, args)) << m.name;
+      if (!hasOtherForm) {
+        EXPECT_FALSE(ReturnsBool(m) ? host.CallBool(m.name, args) : host.Call(m.name, args)) << m.name;
+      }
       continue;
     }
     if (ReturnsBool(m)) {

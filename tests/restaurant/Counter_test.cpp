@@ -163,9 +163,15 @@ TEST_F(CounterQuitTest, ADishServedBeforeAQuitIsAlwaysPaidOnce) {
     ASSERT_NE(c, nullptr);
     DragPlateTo(0, c);
     ASSERT_TRUE(c->isEatting);
-    if (when != QuitAt::Eating) ASSERT_TRUE(RunUntil([&] { return Counter()->NullPlate(0)->activeSelf(); }, 4));
-    if (when == QuitAt::AfterPayment) ASSERT_TRUE(RunUntil([&] { return Bag()->Gold() == price; }, 2));
-    if (when != QuitAt::AfterPayment) EXPECT_EQ(Bag()->Gold(), 0);
+    if (when != QuitAt::Eating) {
+      ASSERT_TRUE(RunUntil([&] { return Counter()->NullPlate(0)->activeSelf(); }, 4));
+    }
+    if (when == QuitAt::AfterPayment) {
+      ASSERT_TRUE(RunUntil([&] { return Bag()->Gold() == price; }, 2));
+    }
+    if (when != QuitAt::AfterPayment) {
+      EXPECT_EQ(Bag()->Gold(), 0);
+    }
     EXPECT_EQ(Counter()->OwedGold(), when == QuitAt::AfterPayment ? 0 : price);
     game.reset();  // the quit
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,7 +59,7 @@ class StepMoveTest : public test::RestaurantFixture {
           }))
         extra.push_back(s.Id);
     d.Step += ",9,10";
-    for (int32_t id : extra) d.StepId += "," + std::to_string(id);
+    for (int32_t id : extra) d.StepId += fmt::format(",{}", id);
     d.StepEnd += ",1,1";
     return d;
   }

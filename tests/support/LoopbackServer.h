@@ -26,7 +26,7 @@ class LoopbackServer {
   enum class Mode { Answer, Silent, Hold };
 
   explicit LoopbackServer(std::string response, Mode mode = Mode::Answer)
-      : response_(std::move(response)), silent_(mode == Mode::Silent), hold_(mode == Mode::Hold) {
+      : hold_(mode == Mode::Hold), response_(std::move(response)), silent_(mode == Mode::Silent) {
     listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr = Loopback(0);
     ::bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);

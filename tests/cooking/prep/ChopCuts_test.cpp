@@ -126,7 +126,9 @@ TEST_F(ChopCutsTest, StrokesThatMissTheGuideCutNothing) {
     const float guide = Guide()->gameObject()->position().x - food->position().x;
     ASSERT_NEAR(guide, -width / 2 + width / 5, 1e-3f);
     Vec2 shift = c.besideTheGuide ? Vec2{(guide + 2.1f) * kPixelsPerWorldUnit, 0} : Vec2{};
-    if (c.besideTheGuide) ASSERT_LT(guide + 2.1f, width / 2);  // still over the food
+    if (c.besideTheGuide) {
+      ASSERT_LT(guide + 2.1f, width / 2);  // still over the food
+    }
     Positions before = TilePositions();
     Swipe(centre + c.from + shift, centre + c.to + shift);
     EXPECT_TRUE(NoneMoved(before, TilePositions()));

@@ -162,7 +162,9 @@ TEST_F(PeelTest, TheShrimpSlidesAwayAndBackBetweenItsDropsAndStaysAwayAfterTheLa
     EXPECT_EQ(Pile()->PieceCount(), drop);
     ASSERT_TRUE(RunUntil([&] { return FoodOffBoard(); }, 1));
     EXPECT_EQ(Peeler()->currentCount, drop);
-    if (drop < 4) ASSERT_TRUE(RunUntil([&] { return FoodOnBoard(); }, 1));
+    if (drop < 4) {
+      ASSERT_TRUE(RunUntil([&] { return FoodOnBoard(); }, 1));
+    }
   }
   Seconds(1.5f);
   EXPECT_TRUE(FoodOffBoard());

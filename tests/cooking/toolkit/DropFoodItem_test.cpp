@@ -93,7 +93,9 @@ TEST_P(CounterReturnTest, DishReturnsToItsSlotAndReportsOnlyTaggedDrops) {
   GameObject* to = c.where == 0 ? area : c.where == 1 ? stranger : other;
   Drag(ScreenOf(slot), ScreenOf(to));
   EXPECT_EQ(reports.size(), c.reported ? 1u : 0u) << c.name;
-  if (c.reported && !reports.empty()) EXPECT_EQ(reports[0].person, c.where == 0 ? person : nullptr) << c.name;
+  if (c.reported && !reports.empty()) {
+    EXPECT_EQ(reports[0].person, c.where == 0 ? person : nullptr) << c.name;
+  }
   EXPECT_FALSE(item->IsNull()) << c.name;
   Seconds(0.4f);
   EXPECT_NEAR(Vec3::Distance(slot->localPosition(), home), 0, 1e-3) << c.name;

@@ -61,7 +61,9 @@ TEST(PngWriter, PicturesReadBackExactly) {
                          &p.rgb[static_cast<size_t>(y) * p.w * 3], static_cast<size_t>(p.w) * 3) == 0;
     SDL_FreeSurface(rgb);
     EXPECT_TRUE(same);
-    if (c.kind == 1) EXPECT_LT(png.size(), p.rgb.size() / 50) << "a flat picture compresses";
+    if (c.kind == 1) {
+      EXPECT_LT(png.size(), p.rgb.size() / 50) << "a flat picture compresses";
+    }
   }
 }
 

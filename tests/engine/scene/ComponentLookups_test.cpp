@@ -43,7 +43,9 @@ TEST(ComponentLookups, ChildrenAndTheirComponentsByPath) {
     warnings.clear();
     Marker* m = looker->ChildComponent<Marker>(c.path);
     EXPECT_EQ(m != nullptr, c.marker);
-    if (m) EXPECT_EQ(m->id, 7);
+    if (m) {
+      EXPECT_EQ(m->id, 7);
+    }
     EXPECT_EQ(warnings.size(), c.warns);
   }
   log::SetSink(nullptr);

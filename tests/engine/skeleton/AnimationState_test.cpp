@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,10 +23,10 @@ struct Recorder {
 
   Recorder() {
     state.SetEventCallback([this](const SkeletonEvent& e) {
-      log.push_back("f" + std::to_string(frame) + ":" + e.name + "@" + std::to_string(e.intValue));
+      log.push_back(fmt::format("f{}:{}@{}", frame, e.name, e.intValue));
     });
     state.SetCompleteCallback([this](const std::string& anim, int loops) {
-      log.push_back("f" + std::to_string(frame) + ":complete " + anim + " " + std::to_string(loops));
+      log.push_back(fmt::format("f{}:complete {} {}", frame, anim, loops));
     });
   }
   void Frames(int n, float dt = kFrame) {

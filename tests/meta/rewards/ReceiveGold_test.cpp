@@ -169,7 +169,9 @@ TEST_F(ReceiveGoldTest, NoThanksClosesWithoutGoldAndShowsTheCounterOnlyWhenEnter
     EXPECT_EQ(bag().Gold(), gold);
     EXPECT_EQ(bag().LastReceiveGoldTimeStamp(), stamp);
     EXPECT_EQ(Shown(UIType::MenuView), !fromCounter);
-    if (fromCounter) EXPECT_TRUE(RunUntil([this] { return Counter()->canClick; }, 3));
+    if (fromCounter) {
+      EXPECT_TRUE(RunUntil([this] { return Counter()->canClick; }, 3));
+    }
   }
 }
 

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,16 @@ namespace lp {
 namespace {
 
 using Sector = TurntableEulangleLimitInfo;
+
+// The value of the first `name="..."` attribute in `svg` (empty when missing).
+std::string AttributeValue(const std::string& svg, const std::string& name) {
+  const std::string opening = name + "=\"";
+  const size_t start = svg.find(opening);
+  if (start == std::string::npos) return {};
+  const size_t from = start + opening.size();
+  const size_t end = svg.find('"', from);
+  return end == std::string::npos ? std::string() : svg.substr(from, end - from);
+}
 
 // A seed whose draw puts `sector` (0-based, table order) first.
 int32_t SeedFor(size_t sector) {
@@ -90,15 +100,16 @@ TEST(TurntableSectors, TheWheelPictureMatchesTheStopTable) {
   ASSERT_TRUE(in) << "wheel picture missing";
   std::stringstream text;
   text << in.rdbuf();
-  std::smatch m;
-  std::string svg = text.str();
-  ASSERT_TRUE(std::regex_search(svg, m, std::regex("data-borders=\"([^\"]+)\"")));
+  const std::string svg = text.str();
+  const std::string bordersText = AttributeValue(svg, "data-borders");
+  ASSERT_FALSE(bordersText.empty());
   std::vector<double> borders;
-  std::istringstream b(m[1].str());
+  std::istringstream b(bordersText);
   for (double v; b >> v;) borders.push_back(v);
-  ASSERT_TRUE(std::regex_search(svg, m, std::regex("data-gold=\"([^\"]+)\"")));
+  const std::string goldText = AttributeValue(svg, "data-gold");
+  ASSERT_FALSE(goldText.empty());
   std::vector<int> golds;
-  std::istringstream g(m[1].str());
+  std::istringstream g(goldText);
   for (int v; g >> v;) golds.push_back(v);
   ASSERT_EQ(borders.size(), 6u);
   ASSERT_EQ(golds.size(), 5u);

@@ -217,14 +217,14 @@ void DesktopHost::Deliver(const std::string& method, const std::string& arg) {
 }
 
 bool DesktopHost::Call(const std::string& method, const std::vector<HostArg>& args) {
-  std::string record = method;
+  std::string& record = calls_.Add();
+  record = method;
   for (auto& a : args) {
     record += "|";
     if (auto* s = std::get_if<std::string>(&a)) record += *s;
     else if (auto* n = std::get_if<int>(&a)) record += std::to_string(*n);
     else record += std::get<bool>(a) ? "true" : "false";
   }
-  calls_.push_back(record);
   if (method != kStorePageMethod && !FindHostMethod(method, args, false, GameConst::Is_OnLine_Google())) {
     log::Error("host: the host activity has no {}{}; not called", method, JniSignature(args, false));
     return false;
@@ -247,7 +247,7 @@ bool DesktopHost::Call(const std::string& method, const std::vector<HostArg>& ar
 }
 
 bool DesktopHost::CallBool(const std::string& method, const std::vector<HostArg>& args) {
-  calls_.push_back(method);
+  calls_.Add() = method;
   if (!FindHostMethod(method, args, true, GameConst::Is_OnLine_Google())) {
     log::Error("host: the host activity has no {}{}; not called", method, JniSignature(args, true));
     return false;

@@ -14,7 +14,7 @@
 // the file). The rating's store page opens the same way, and the parents'
 // contact opens a new mail to the about setting's address (or shows it). The
 // quit flow asks "Do you want to quit the game?" and then ends the game loop.
-// Every call is recorded (tests read the record).
+// The last calls are recorded (tests read the record).
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -24,6 +24,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/scene/Scene.h"
+#include "platform/HostCallLog.h"
 #include "platform/HostBridge.h"
 
 namespace lp {
@@ -70,7 +71,7 @@ class DesktopHost : public HostBridge, public FrameService {
   void AnnounceLaunch();
   // Delivers an answer to the scene root after `delay` seconds.
   void Reply(std::string method, std::string arg, float delay = 0);
-  const std::vector<std::string>& calls() const { return calls_; }
+  const HostCallLog& calls() const { return calls_; }
   const DesktopHostSettings& settings() const { return settings_; }
   // Tests change the host's answers between calls (video ready, watched...).
   DesktopHostSettings& settings() { return settings_; }
@@ -111,7 +112,7 @@ class DesktopHost : public HostBridge, public FrameService {
   double clock_ = 0;
   std::vector<Pending> pending_;
   std::vector<Pending> due_;  // the answers being delivered this tick; kept for its storage
-  std::vector<std::string> calls_;
+  HostCallLog calls_;
   GameObject* video_ = nullptr;
   float videoLeft_ = 0;
   std::string lastGalleryFile_;

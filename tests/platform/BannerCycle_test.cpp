@@ -19,7 +19,7 @@ class BannerCycleTest : public test::ChineseLineFixture {
   // What the host was last told about the banner since the mark: shown or hidden.
   bool BannerShown() {
     auto& c = calls();
-    for (size_t i = c.size(); i-- > 0;) {
+    for (size_t i = c.size(); i-- > c.first();) {
       if (c[i] == "showBanner") return true;
       if (c[i] == "hidle_Ads_Banner") return false;
     }

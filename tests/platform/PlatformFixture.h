@@ -1,6 +1,7 @@
 #pragma once
 // A headless game on either distribution line, with the desktop host's
 // settings written for the test, and the host calls recorded since a mark.
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <string>
@@ -36,14 +37,15 @@ class PlatformFixture : public GameFixture {
     Mark();
   }
 
-  const std::vector<std::string>& calls() { return game->host().calls(); }
+  const HostCallLog& calls() { return game->host().calls(); }
   void Mark() { mark_ = calls().size(); }
   // How many times the host was called exactly so since the mark.
   int Called(const std::string& call) { return CountCalls(calls(), call, mark_); }
   // Every host call since the mark, joined by spaces.
   std::string CallsSinceMark() {
+    if (mark_ < calls().first()) ADD_FAILURE() << "the host calls since the mark are no longer all kept";
     std::string s;
-    for (size_t i = mark_; i < calls().size(); ++i) s += (s.empty() ? "" : " ") + calls()[i];
+    for (size_t i = std::max(mark_, calls().first()); i < calls().size(); ++i) s += (s.empty() ? "" : " ") + calls()[i];
     return s;
   }
 

@@ -28,7 +28,7 @@ class LoadingOverlayTest : public test::GameFixture {
   bool shown() { return UIComponent::Instan->IsShown(UIType::LoadingView); }
   GameObject* child(const char* name) { return view()->gameObject()->Find(name); }
   const Sprite* iconSprite() { return child("Icon_Img")->GetComponent<Image>()->sprite(); }
-  const std::vector<std::string>& calls() { return game->host().calls(); }
+  const HostCallLog& calls() { return game->host().calls(); }
   // The home page closes the start-up overlay after its own delay; that request
   // would close any overlay a test shows before it falls due.
   static constexpr float kStartOverlay = HomePageViewComponent::kLoadingSeconds;

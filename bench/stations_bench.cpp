@@ -107,7 +107,7 @@ struct StationWorld {
     // As the sequencer's step does: the counter closes under the loading overlay.
     auto& ui = *lp::UIComponent::Instan;
     ui.Close(lp::UIType::MainView, false);
-    lp::LoadingSystem::ShowLoading(1, true);
+    lp::LoadingSystem::ShowLoading(lp::LoadingType::LoadingType1, true);
     try {
       ui.ShowByKey(key);
     } catch (const std::exception& e) {

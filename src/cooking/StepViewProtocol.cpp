@@ -89,7 +89,9 @@ const std::vector<std::string>& StepViewProtocol::ViewKeys() {
   return keys;
 }
 
-void StepViewProtocol::Ready(float delaySeconds) { LoadingSystem::CloseLoading(delaySeconds, 1); }
+void StepViewProtocol::Ready(float delaySeconds) {
+  LoadingSystem::CloseLoading(delaySeconds, LoadingType::LoadingType1);
+}
 
 void StepViewProtocol::Finish(const std::string& ownKey) {
   UIComponent* ui = UIComponent::Instan;
@@ -104,7 +106,7 @@ void StepViewProtocol::Finish(const std::string& ownKey) {
 void StepViewProtocol::Abort(const std::string& ownKey) {
   UIComponent* ui = UIComponent::Instan;
   if (!ui) return;
-  LoadingSystem::ShowLoading(1, true);
+  LoadingSystem::ShowLoading(LoadingType::LoadingType1, true);
   ui->Close(ownKey, true);
   ui->ShowByKey(UIType::MainView);
 }

@@ -104,7 +104,7 @@ void Game::Start() {
   if (GameConst::Is_OnLine_Chinese()) {
     UIComponent::Instan->ShowByKey(UIType::UITips_Copyright_Panel);
   } else {
-    LoadingSystem::ShowLoading(1, false);
+    LoadingSystem::ShowLoading(LoadingType::LoadingType1, false);
     UIComponent::Instan->ShowByKey(UIType::HomeView);
   }
   StartupLog().push_back("first view");

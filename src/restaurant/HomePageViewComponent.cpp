@@ -99,7 +99,7 @@ void HomePageViewComponent::OnFresh() {
     }
   }
   RestartRigs();
-  LoadingSystem::CloseLoading(kLoadingSeconds, 1);
+  LoadingSystem::CloseLoading(kLoadingSeconds, LoadingType::LoadingType1);
   const unsigned serial = showSerial_;
   Tweens::DelayedCall(kEnterSeconds, [this, serial] {
     if (serial == showSerial_ && InShow()) OnEnter();

@@ -179,7 +179,7 @@ void MainViewComponnent::OnFresh() {
   RefreshButtonsByLine();
   if (Bag() && Bag()->ShowSavingPot()) RefreshSavingPot();
   if (!LoadingViewComponent::OnHidle) {
-    LoadingSystem::CloseLoading(1.5f, 1);
+    LoadingSystem::CloseLoading(1.5f, LoadingType::LoadingType1);
     Invoke("OnEnter", kEnterDelay);
   } else {
     OnEnter();

@@ -192,7 +192,7 @@ void MenuFoodItem::StartCooking() {
   SoundSystem::PlaySound(SoundId::Click);
   UIComponent* ui = UIComponent::Instan;
   ui->Close(UIType::MenuView, true);
-  LoadingSystem::ShowLoading(1, false);
+  LoadingSystem::ShowLoading(LoadingType::LoadingType1, false);
   ui->Show<StepMoveComponent>(UIType::StepMoveView);
   Log::LogInfo(fmt::format("当前制作的菜品   name:  {}    Id:    {}", dish_.CN_MenuName, dish_.Id));
   if (auto* sequencer = ui->GetView<StepMoveComponent>(UIType::StepMoveView)) sequencer->SetNeedCookFoodData(&dish_);

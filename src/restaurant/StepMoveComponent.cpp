@@ -96,7 +96,7 @@ void StepMoveComponent::SetNeedCookFoodData(const FoodData* foodData) {
   ParseDish(*foodData);
   GroupStepsByKind();
   LayoutIconRow();
-  LoadingSystem::CloseLoading(1, 1);
+  LoadingSystem::CloseLoading(1, LoadingType::LoadingType1);
   After(kCardSeconds, [this] { MoveStep(); });
 }
 
@@ -207,7 +207,7 @@ void StepMoveComponent::MoveStep() {
   }
   ui->Close(UIType::MainView, false);
   ui->Close(UIType::StepMoveView, true);
-  LoadingSystem::ShowLoading(1, true);
+  LoadingSystem::ShowLoading(LoadingType::LoadingType1, true);
   const int32_t index = cuurenStepMoveIndex_;
   const int32_t kind = index < static_cast<int32_t>(stepList_.size()) ? stepList_[index] : 0;
   const bool valid = index < static_cast<int32_t>(currentFoodNeedStepDic_.size()) &&
@@ -261,8 +261,8 @@ void StepMoveComponent::StepMoveNext() {
     Log::LogErr("没有正在制作的菜品, 忽略 StepMoveNext");
     return;
   }
-  LoadingSystem::ShowLoading(1, true);
-  LoadingSystem::CloseLoading(kBetweenStepsSeconds, 1);
+  LoadingSystem::ShowLoading(LoadingType::LoadingType1, true);
+  LoadingSystem::CloseLoading(kBetweenStepsSeconds, LoadingType::LoadingType1);
   After(kBetweenStepsSeconds, [this] { MoveNext(); });
 }
 
@@ -313,7 +313,7 @@ void StepMoveComponent::OnFinsh() {
   if (!ui) return;
   ui->Close(UIType::StepMoveView, true);
   if (ViewControlComponent::Instan) ViewControlComponent::Instan->OnCookFinsh();
-  LoadingSystem::ShowLoading(1, true);
+  LoadingSystem::ShowLoading(LoadingType::LoadingType1, true);
   ui->ShowByKey(UIType::MainView);
 }
 

@@ -104,16 +104,16 @@ void LoadingViewComponent::OnClose() {
   OnHidle = true;
 }
 
-void LoadingSystem::ShowLoading(int loadingType, bool showNativeAds) {
-  if (loadingType != 1) return;
+void LoadingSystem::ShowLoading(LoadingType loadingType, bool showNativeAds) {
+  if (loadingType != LoadingType::LoadingType1) return;
   if (GameConst::Is_OnLine_Chinese()) showNativeAds = true;
   GameObject* view = UIComponent::Instan->Show<LoadingViewComponent>(UIType::LoadingView);
   if (auto* c = view->GetComponent<LoadingViewComponent>()) c->SetData(showNativeAds);
 }
 
-void LoadingSystem::CloseLoading(float time, int loadingType) {
-  if (loadingType == 2) return;
-  if (loadingType != 1) {
+void LoadingSystem::CloseLoading(float time, LoadingType loadingType) {
+  if (loadingType == LoadingType::LoadingType2) return;
+  if (loadingType != LoadingType::LoadingType1) {
     Log::LogErr("没有找到匹配的Loading界面类型.........");
     return;
   }

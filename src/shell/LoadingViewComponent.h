@@ -9,6 +9,7 @@ namespace lp {
 
 class Image;
 
+// LoadingType1 is the overlay; LoadingType2 asks for none (its calls do nothing).
 enum class LoadingType { LoadingType1 = 1, LoadingType2 = 2 };
 
 class LoadingViewComponent : public UIBaseComponent {
@@ -43,8 +44,8 @@ class LoadingViewComponent : public UIBaseComponent {
 };
 
 struct LoadingSystem {
-  static void ShowLoading(int loadingType, bool showNativeAds);
-  static void CloseLoading(float time, int loadingType);
+  static void ShowLoading(LoadingType loadingType, bool showNativeAds);
+  static void CloseLoading(float time, LoadingType loadingType);
 };
 
 }  // namespace lp

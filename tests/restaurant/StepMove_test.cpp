@@ -27,7 +27,7 @@ class StepMoveTest : public test::RestaurantFixture {
   // The counter behind, then the sequencer shown with `dish`, as the menu does.
   StepMoveComponent* Start(const FoodData& dish) {
     ui().ShowByKey(UIType::MainView);
-    LoadingSystem::ShowLoading(1, false);
+    LoadingSystem::ShowLoading(LoadingType::LoadingType1, false);
     ui().Show<StepMoveComponent>(UIType::StepMoveView);
     Sequencer()->SetNeedCookFoodData(&dish);
     return Sequencer();
@@ -231,7 +231,7 @@ TEST_F(StepMoveTest, AbortLeavesTheBagAlone) {
     EXPECT_EQ(bag().CookFoodCount(), cooked);
     EXPECT_EQ(bag().BagFootIsEmpty(), -1) << "no dish on any plate";
     EXPECT_FALSE(ui().IsShown(UIType::StepMoveView));
-    LoadingSystem::CloseLoading(0, 1);
+    LoadingSystem::CloseLoading(0, LoadingType::LoadingType1);
     Seconds(1);
   }
 }

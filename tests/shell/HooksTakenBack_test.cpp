@@ -37,7 +37,7 @@ const HookCase kCases[] = {
      [](GameFixture& f) {
        auto& t = static_cast<HooksTakenBackTest&>(f);
        t.WaitFor([] { return LoadingViewComponent::OnHidle; }, 10);
-       LoadingSystem::ShowLoading(1, false);
+       LoadingSystem::ShowLoading(LoadingType::LoadingType1, false);
        t.Step(1);
        return View(UIType::LoadingView);
      },

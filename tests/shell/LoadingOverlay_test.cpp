@@ -81,28 +81,28 @@ TEST_F(LoadingOverlayTest, BackKeyIsIgnoredUntilTheFirstOverlayCloses) {
 
 TEST_F(LoadingOverlayTest, OnlyTypeOneShowsOrClosesAndOtherTypesAreLogged) {
   WaitForStartOverlay();
-  LoadingSystem::ShowLoading(2, false);
+  LoadingSystem::ShowLoading(LoadingType::LoadingType2, false);
   Frames(1);
   EXPECT_FALSE(shown());
-  LoadingSystem::ShowLoading(1, false);
+  LoadingSystem::ShowLoading(LoadingType::LoadingType1, false);
   ASSERT_TRUE(shown());
   struct Case { int type; bool logs; };
   for (Case c : {Case{2, false}, Case{3, true}, Case{0, true}}) {
     test::LogCapture capture;
-    LoadingSystem::CloseLoading(0, c.type);
+    LoadingSystem::CloseLoading(0, static_cast<LoadingType>(c.type));  // a type no overlay has, too
     Seconds(0.5f);
     EXPECT_TRUE(shown()) << c.type;
     EXPECT_EQ(capture.Contains("没有找到匹配的Loading界面类型........."), c.logs) << c.type;
   }
-  LoadingSystem::CloseLoading(0, 1);
+  LoadingSystem::CloseLoading(0, LoadingType::LoadingType1);
   Frames(2);
   EXPECT_FALSE(shown());
 }
 
 TEST_F(LoadingOverlayTest, CloseWaitsForItsDelay) {
   WaitForStartOverlay();
-  LoadingSystem::ShowLoading(1, false);
-  LoadingSystem::CloseLoading(0.5f, 1);
+  LoadingSystem::ShowLoading(LoadingType::LoadingType1, false);
+  LoadingSystem::CloseLoading(0.5f, LoadingType::LoadingType1);
   Seconds(0.4f);
   EXPECT_TRUE(shown());
   EXPECT_FALSE(LoadingViewComponent::OnHidle);
@@ -114,18 +114,18 @@ TEST_F(LoadingOverlayTest, CloseWaitsForItsDelay) {
 
 TEST_F(LoadingOverlayTest, EveryCloseRequestClosesEvenAfterTheOverlayWasShownAgain) {
   WaitForStartOverlay();
-  LoadingSystem::ShowLoading(1, false);
-  LoadingSystem::CloseLoading(1.0f, 1);
+  LoadingSystem::ShowLoading(LoadingType::LoadingType1, false);
+  LoadingSystem::CloseLoading(1.0f, LoadingType::LoadingType1);
   Seconds(0.5f);
   // A second caller shows it again while it is up: nothing already playing restarts.
   const Sprite* before = iconSprite();
-  LoadingSystem::ShowLoading(1, false);
+  LoadingSystem::ShowLoading(LoadingType::LoadingType1, false);
   EXPECT_EQ(iconSprite(), before);
   EXPECT_TRUE(view()->IconSequencePlaying());
-  LoadingSystem::CloseLoading(2.0f, 1);  // due 2.5 s after the first show
+  LoadingSystem::CloseLoading(2.0f, LoadingType::LoadingType1);  // due 2.5 s after the first show
   Seconds(0.6f);
   EXPECT_FALSE(shown()) << "the first request closes it at 1.0 s";
-  LoadingSystem::ShowLoading(1, false);  // at 1.1 s
+  LoadingSystem::ShowLoading(LoadingType::LoadingType1, false);  // at 1.1 s
   Seconds(1.0f);
   EXPECT_TRUE(shown());
   Seconds(0.5f);
@@ -135,17 +135,17 @@ TEST_F(LoadingOverlayTest, EveryCloseRequestClosesEvenAfterTheOverlayWasShownAga
 TEST_F(LoadingOverlayTest, LaterOverlaysHideTheAdsIconAndTheNativeAdOnClose) {
   WaitForStartOverlay();
   size_t from = calls().size();
-  LoadingSystem::ShowLoading(1, true);
+  LoadingSystem::ShowLoading(LoadingType::LoadingType1, true);
   EXPECT_EQ(CountCalls(calls(), "hidle_Ads_Icon", from), 1);
   // The Google line's ads manager answers "not ready" at once: the icon shows.
   EXPECT_TRUE(view()->IsShowAds);
   EXPECT_TRUE(child("Icon_Img")->activeSelf());
   EXPECT_TRUE(view()->IconSequencePlaying());
-  LoadingSystem::CloseLoading(0, 1);
+  LoadingSystem::CloseLoading(0, LoadingType::LoadingType1);
   Frames(2);
   EXPECT_EQ(CountCalls(calls(), "hidle_Ads_Native", from), 1);
-  LoadingSystem::ShowLoading(1, false);
-  LoadingSystem::CloseLoading(0, 1);
+  LoadingSystem::ShowLoading(LoadingType::LoadingType1, false);
+  LoadingSystem::CloseLoading(0, LoadingType::LoadingType1);
   Frames(2);
   EXPECT_EQ(CountCalls(calls(), "hidle_Ads_Native", from), 1) << "only an overlay that asked for an ad hides it";
 }
@@ -153,11 +153,11 @@ TEST_F(LoadingOverlayTest, LaterOverlaysHideTheAdsIconAndTheNativeAdOnClose) {
 TEST_F(LoadingOverlayTest, AnAdOverlayAsTheVeryFirstOneShowsOnlyTheFrame) {
   WaitForStartOverlay();
   view()->isfirstEnter = true;  // as if no overlay had been shown yet
-  LoadingSystem::ShowLoading(1, true);
+  LoadingSystem::ShowLoading(LoadingType::LoadingType1, true);
   EXPECT_TRUE(child("Img_AdsNative")->activeSelf());
   EXPECT_FALSE(child("Icon_Img")->activeSelf());
   EXPECT_FALSE(view()->IconSequencePlaying());
-  LoadingSystem::CloseLoading(0, 1);
+  LoadingSystem::CloseLoading(0, LoadingType::LoadingType1);
   Frames(2);
   EXPECT_FALSE(child("Img_AdsNative")->activeSelf());
 }
@@ -176,18 +176,18 @@ TEST_F(ChineseLineLoadingTest, EveryOverlayRequestsTheLoadingInterstitialAndRuns
   // whatever it did, start from a closed overlay.
   Seconds(kStartOverlay + 0.2f);
   if (shown()) {
-    LoadingSystem::CloseLoading(0, 1);
+    LoadingSystem::CloseLoading(0, LoadingType::LoadingType1);
     Frames(2);
   }
   bool firstEver = UIComponent::Instan->Get(UIType::LoadingView) == nullptr;
   for (int round = 0; round < 2; ++round) {
     size_t from = calls().size();
     if (round == 0 && firstEver) SCOPED_TRACE("the very first overlay");
-    LoadingSystem::ShowLoading(1, false);  // the Chinese line always asks for the ad
+    LoadingSystem::ShowLoading(LoadingType::LoadingType1, false);  // the Chinese line always asks for the ad
     EXPECT_EQ(CountCalls(calls(), "showInterstitial|loading", from), 1) << round;
     EXPECT_TRUE(view()->IsShowAds);
     EXPECT_TRUE(view()->IconSequencePlaying()) << round;
-    LoadingSystem::CloseLoading(0, 1);
+    LoadingSystem::CloseLoading(0, LoadingType::LoadingType1);
     Frames(2);
     EXPECT_EQ(CountCalls(calls(), "hidle_Interstitial", from), 1) << round;
     EXPECT_EQ(CountCalls(calls(), "hidle_Ads_Native", from), 0) << round;

@@ -95,7 +95,7 @@ TEST_F(ViewManagerTest, AtMostOneStepViewIsStacked) {
 }
 
 TEST_F(ViewManagerTest, PopupLoadingAndGuideNeverStackAndRemovingThemIsSilent) {
-  LoadingSystem::ShowLoading(1, false);
+  LoadingSystem::ShowLoading(LoadingType::LoadingType1, false);
   TipsSystem::ShowTips("hello", TipsPopUpType::OneConfrimButton, false, "", nullptr, nullptr, nullptr);
   EXPECT_EQ(Stack(), std::vector<std::string>{UIType::HomeView});
   test::LogCapture capture;
@@ -119,8 +119,8 @@ TEST_F(ViewManagerTest, BackKeyIsIgnoredWhileBlocked) {
   std::vector<Case> cases = {
       {"before the first customer", [] { GameConst::GuideStart = false; }, [] { GameConst::GuideStart = true; }},
       {"while a hint shows", [] { GameConst::GuideIsShow = true; }, [] { GameConst::GuideIsShow = false; }},
-      {"under the loading overlay", [] { LoadingSystem::ShowLoading(1, false); },
-       [this] { LoadingSystem::CloseLoading(0, 1); Frames(2); }},
+      {"under the loading overlay", [] { LoadingSystem::ShowLoading(LoadingType::LoadingType1, false); },
+       [this] { LoadingSystem::CloseLoading(0, LoadingType::LoadingType1); Frames(2); }},
   };
   GameConst::GuideStart = true;
   for (auto& c : cases) {
@@ -219,7 +219,7 @@ TEST_F(ViewManagerTest, TheLoadingOverlayCoversAnOpenQuestion) {
   Key("Escape");
   ASSERT_TRUE(PopupShown());
   Seconds(0.5f);
-  LoadingSystem::ShowLoading(1, false);
+  LoadingSystem::ShowLoading(LoadingType::LoadingType1, false);
   Frames(2);
   GameObject* under = game->engine().events().ObjectUnder({790, 360});
   ASSERT_NE(under, nullptr);

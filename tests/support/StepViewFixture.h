@@ -83,7 +83,7 @@ class StepViewFixture : public GameFixture {
   // Opens the step view `key` with `args` as the sequencer does.
   template <typename View>
   View* OpenStepView(const std::string& key, const StepViewArgs& args) {
-    LoadingSystem::ShowLoading(1, true);
+    LoadingSystem::ShowLoading(LoadingType::LoadingType1, true);
     ui().ShowByKey(key);
     auto* view = ui().GetView<View>(key);
     view->ReceiveStepData(args);
@@ -91,7 +91,7 @@ class StepViewFixture : public GameFixture {
   }
   // Opens the step view `key` for a dish's kind as the sequencer does.
   StepViewBase* OpenStep(const std::string& key, int dishId, int kind, std::vector<StepData> steps) {
-    LoadingSystem::ShowLoading(1, true);
+    LoadingSystem::ShowLoading(LoadingType::LoadingType1, true);
     ui().ShowByKey(key);
     auto* view = ui().GetView<StepViewBase>(key);
     StepViewArgs args;
@@ -106,7 +106,7 @@ class StepViewFixture : public GameFixture {
   // menu starts it; waits for the first kind's step view (after the dish card).
   StepViewBase* StartDish(int dishId) {
     ui().ShowByKey(UIType::MainView);
-    LoadingSystem::ShowLoading(1, false);
+    LoadingSystem::ShowLoading(LoadingType::LoadingType1, false);
     ui().Show<StepMoveComponent>(UIType::StepMoveView);
     ui().GetView<StepMoveComponent>(UIType::StepMoveView)->SetNeedCookFoodData(&Dish(dishId));
     const std::string& key = StepViewProtocol::ViewKeyOfKind(ui().GetView<StepMoveComponent>(UIType::StepMoveView)->stepList()[0]);

@@ -15,7 +15,7 @@ void Tips_CopyrightComponent::Close() {
   // A late call after the notice already went (nothing cancels an Invoke).
   if (!InShow()) return;
   UIComponent::Instan->Close(UIType::UITips_Copyright_Panel, true);
-  LoadingSystem::ShowLoading(1, false);
+  LoadingSystem::ShowLoading(LoadingType::LoadingType1, false);
   UIComponent::Instan->ShowByKey(UIType::HomeView);
 }
 

@@ -45,7 +45,7 @@ class BlenderTest : public StepViewFixture {
   BlenderComponent* blender() { return view->blenderComponent; }
 
   BlenderStirringViewComponent* Open(int dish, std::vector<StepData> steps) {
-    LoadingSystem::ShowLoading(1, true);
+    LoadingSystem::ShowLoading(LoadingType::LoadingType1, true);
     ui().ShowByKey(key);
     view = ui().GetView<BlenderStirringViewComponent>(key);
     StepViewArgs args;

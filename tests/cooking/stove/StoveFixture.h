@@ -41,7 +41,7 @@ class StoveFixture : public GameFixture {
 
   template <typename View>
   View* Open(const std::string& key, int dishId, int kind, std::vector<StepData> steps, int endId = 0) {
-    LoadingSystem::ShowLoading(1, true);
+    LoadingSystem::ShowLoading(LoadingType::LoadingType1, true);
     ui().ShowByKey(key);
     auto* view = ui().GetView<View>(key);
     StepViewArgs args;

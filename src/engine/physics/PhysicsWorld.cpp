@@ -22,9 +22,11 @@ constexpr float kMinHalfExtent = 0.005f;  // world units (0.5 design px)
 constexpr float kPoseEpsilon = 1e-4f;     // world units
 constexpr float kAngleEpsilon = 1e-3f;    // degrees
 
+// Never destroyed: a world held by an object of static lifetime (a benchmark's
+// game, say) still finds the list while the program exits.
 std::vector<std::pair<const Scene*, PhysicsWorld*>>& Registry() {
-  static std::vector<std::pair<const Scene*, PhysicsWorld*>> worlds;
-  return worlds;
+  static auto* worlds = new std::vector<std::pair<const Scene*, PhysicsWorld*>>;
+  return *worlds;
 }
 
 struct Pose {

@@ -17,9 +17,11 @@ struct SharedLock {
 };
 
 // Lock files this process holds, by path. Main thread only, like the store.
+// Never destroyed: a store held by an object of static lifetime still
+// releases its lock while the program exits.
 std::map<std::string, SharedLock>& HeldLocks() {
-  static std::map<std::string, SharedLock> locks;
-  return locks;
+  static auto* locks = new std::map<std::string, SharedLock>;
+  return *locks;
 }
 
 int OpenLockFile(const std::string& lockPath) {

@@ -12,9 +12,11 @@
 
 namespace lp {
 
+// Never destroyed, like the engine's other registries: an engine of static
+// lifetime still clears it while the program exits.
 TextCache& TextCache::Get() {
-  static TextCache cache;
-  return cache;
+  static auto* cache = new TextCache;
+  return *cache;
 }
 
 void TextCache::SetFont(std::string path) {

@@ -39,9 +39,10 @@ Vec3 ReadVec3(const nlohmann::json& j, Vec3 fallback) {
 }
 }  // namespace
 
+// Never destroyed: an engine of static lifetime still unloads through it at exit.
 Resources& Resources::Get() {
-  static Resources instance;
-  return instance;
+  static auto* instance = new Resources;
+  return *instance;
 }
 
 std::string Resources::LocateAssets() {

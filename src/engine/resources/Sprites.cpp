@@ -13,9 +13,10 @@ namespace {
 const std::vector<const Sprite*> kNoSprites;
 }
 
+// Never destroyed: an engine of static lifetime still clears it at exit.
 Sprites& Sprites::Get() {
-  static Sprites instance;
-  return instance;
+  static auto* instance = new Sprites;
+  return *instance;
 }
 
 void Sprites::Clear() {

@@ -151,7 +151,9 @@ TEST(GameBinaryStore, SigkillWhileTheBinarySavesLosesNothingCommitted) {
     SCOPED_TRACE("round " + std::to_string(round));
     server.Answer(200, "t=" + std::to_string((base + round * kDay) * 1000));
     server.SetDelayMs(answerMs(rng));
-    pid_t pid = SpawnGame({"--headless", "--seconds", "30", "--data-dir", dir, "--lang", "en", "--host",
+    // Long enough that the kill always finds it running: a fast build plays 30 s
+    // of the home page in less than the longest wait.
+    pid_t pid = SpawnGame({"--headless", "--seconds", "600", "--data-dir", dir, "--lang", "en", "--host",
                            dir + "/host.json"});
     ASSERT_GT(pid, 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(killMs(rng)));

@@ -1,13 +1,16 @@
 #pragma once
 // A player on the Chinese line who has finished the first-run guide, cooking
-// one dish from the menu book: what the play-through tests of every station share.
+// one dish from the menu book: what the play-through test of every station stands on.
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/input/EventSystem.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "player/SaveDataType.h"
 #include "restaurant/MenuFoodItem.h"
@@ -19,7 +22,7 @@
 
 namespace lp::test {
 
-class DishPlayFixture : public GameFixture, public ::testing::WithParamInterface<int> {
+class DishPlayFixture : public GameFixture {
  protected:
   // Each test binary keeps its host file in a folder of its own.
   virtual std::string HostDirName() const = 0;

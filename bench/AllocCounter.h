@@ -7,6 +7,8 @@
 // LP_ALLOC_TRACE=N prints to stderr the call stacks of the first N C heap
 // allocations (operator new's included) made inside each measured window (function names need the -rdynamic link of
 // bench/CMakeLists.txt; pipe through c++filt), to find what a frame allocates.
+// With LP_ALLOC_TRACE_CXX=1 only operator new's are traced: a render's C++
+// allocations are otherwise lost among the GL driver's mallocs.
 #include <execinfo.h>
 #include <unistd.h>
 
@@ -20,6 +22,11 @@ inline std::atomic<long long> g_newCalls{0};
 inline std::atomic<long long> g_mallocCalls{0};
 inline std::atomic<int> g_traceLeft{0};  // stacks still to print in the current window
 inline thread_local bool t_tracing = false;
+inline thread_local bool t_inNew = false;  // inside operator new's malloc
+inline const bool g_traceCxxOnly = [] {
+  const char* v = std::getenv("LP_ALLOC_TRACE_CXX");
+  return v && *v && *v != '0';
+}();
 
 // Prints the caller's stack while a window asks for it (no allocation of its own).
 inline void TraceAllocation() {
@@ -65,21 +72,30 @@ struct AllocationWindow {
 };
 
 // --- allocation counting: operator new (all forms) ---------------------------
+// The C heap behind operator new, marked so a C++-only trace sees it.
+inline void* MallocForNew(std::size_t n) {
+  t_inNew = true;
+  void* p = std::malloc(n ? n : 1);
+  t_inNew = false;
+  return p;
+}
+
 void* operator new(std::size_t n) {
   g_newCalls.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
+  if (void* p = MallocForNew(n)) return p;
   throw std::bad_alloc();
 }
 void* operator new[](std::size_t n) { return operator new(n); }
 void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
   g_newCalls.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(n ? n : 1);
+  return MallocForNew(n);
 }
 void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
 void* operator new(std::size_t n, std::align_val_t a) {
   g_newCalls.fetch_add(1, std::memory_order_relaxed);
   std::size_t align = static_cast<std::size_t>(a);
   std::size_t size = (n + align - 1) / align * align;  // aligned_alloc wants a multiple
+  if (g_traceCxxOnly) TraceAllocation();
   if (void* p = std::aligned_alloc(align, size ? size : align)) return p;
   throw std::bad_alloc();
 }
@@ -103,17 +119,17 @@ void __libc_free(void*);
 
 void* malloc(size_t n) {
   g_mallocCalls.fetch_add(1, std::memory_order_relaxed);
-  TraceAllocation();
+  if (!g_traceCxxOnly || t_inNew) TraceAllocation();
   return __libc_malloc(n);
 }
 void* calloc(size_t count, size_t n) {
   g_mallocCalls.fetch_add(1, std::memory_order_relaxed);
-  TraceAllocation();
+  if (!g_traceCxxOnly || t_inNew) TraceAllocation();
   return __libc_calloc(count, n);
 }
 void* realloc(void* p, size_t n) {
   g_mallocCalls.fetch_add(1, std::memory_order_relaxed);
-  TraceAllocation();
+  if (!g_traceCxxOnly || t_inNew) TraceAllocation();
   return __libc_realloc(p, n);
 }
 void free(void* p) { __libc_free(p); }

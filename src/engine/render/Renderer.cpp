@@ -168,10 +168,10 @@ TextureId Renderer::LoadTexture(const std::string& path) {
     SDL_Texture* tex = IMG_LoadTexture(renderer_, path.c_str());
     if (tex) {
       id = nextId_++;
-      textures_[id] = tex;
+      textures_.Put(id, tex);
       int w = 0, h = 0;
       SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
-      info_[id] = {w, h};
+      info_.Put(id, TextureInfo{w, h});
       SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     } else {
       log::Warn("video: cannot load texture {}: {}", path, IMG_GetError());
@@ -193,8 +193,8 @@ TextureId Renderer::CreateTexture(int w, int h, const void* rgba, int pitch) {
   SDL_UpdateTexture(tex, nullptr, rgba, pitch);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   TextureId id = nextId_++;
-  textures_[id] = tex;
-  info_[id] = {w, h};
+  textures_.Put(id, tex);
+  info_.Put(id, TextureInfo{w, h});
   return id;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/RecyclingMap.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -116,8 +117,9 @@ class Renderer {
   bool software_ = false;  // SDL's software renderer (no OpenGL)
   std::string backend_;
   std::unordered_map<std::string, TextureId> byPath_;
-  std::unordered_map<TextureId, SDL_Texture*> textures_;
-  std::unordered_map<TextureId, TextureInfo> info_;
+  // Kept nodes: text textures come and go as numbers change, without allocating.
+  RecyclingMap<TextureId, SDL_Texture*> textures_;
+  RecyclingMap<TextureId, TextureInfo> info_;
   std::vector<Rect> clips_;
   std::vector<RecordedDraw>* recording_ = nullptr;
   std::vector<float> scratchXY_;

@@ -65,7 +65,7 @@ TextImage* TextCache::Cached(const std::string& key) {
 }
 
 TextImage TextCache::Keep(const std::string& key, TextImage image) {
-  entries_[key] = {image, frame_};
+  entries_.Put(key, Entry{image, frame_});
   return image;
 }
 
@@ -102,13 +102,14 @@ TextImage TextCache::RenderOutlineRing(Renderer& renderer, const std::string& te
   dy = std::max(0, dy);
   const std::string& key = KeyFor("ring|", text, size, wrapWidth, 0, align, dx, dy);
   if (TextImage* hit = Cached(key)) return *hit;
-  std::string keep = key;  // rasterising below reuses the key buffer
+  ringKey_ = key;  // rasterising below reuses the key buffer
   TextImage image;
   if (SDL_Surface* glyphs = RasteriseGlyphs(text, size, wrapWidth, 0, align)) {
     const int w = glyphs->w, h = glyphs->h, ringW = w + 2 * dx, ringH = h + 2 * dy;
     // What shows through all eight copies, 1 - product of (1 - alpha): the
     // same cover as eight blends of the copies one over another.
-    std::vector<float> through(static_cast<size_t>(ringW) * ringH, 1.0f);
+    std::vector<float>& through = ringThrough_;
+    through.assign(static_cast<size_t>(ringW) * ringH, 1.0f);
     for (int i = -1; i <= 1; ++i)
       for (int j = -1; j <= 1; ++j) {
         if (!i && !j) continue;
@@ -121,7 +122,8 @@ TextImage TextCache::RenderOutlineRing(Renderer& renderer, const std::string& te
         }
       }
     SDL_FreeSurface(glyphs);
-    std::vector<uint32_t> pixels(through.size());
+    std::vector<uint32_t>& pixels = ringPixels_;
+    pixels.resize(through.size());
     for (size_t p = 0; p < through.size(); ++p) {
       const uint32_t alpha = static_cast<uint32_t>((1.0f - through[p]) * 255.0f + 0.5f);
       pixels[p] = alpha << 24 | 0x00ffffffu;  // ABGR8888: alpha in the top byte
@@ -130,7 +132,7 @@ TextImage TextCache::RenderOutlineRing(Renderer& renderer, const std::string& te
     image.width = ringW;
     image.height = ringH;
   }
-  return Keep(keep, image);
+  return Keep(ringKey_, image);
 }
 
 void TextCache::Collect(Renderer& renderer, int frames) {

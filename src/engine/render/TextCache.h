@@ -3,8 +3,11 @@
 // (which also gives vertical gradients). Textures are cached by their content and
 // dropped when unused for a while.
 #include <string>
+#include <cstdint>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/core/RecyclingMap.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Surface;
@@ -52,7 +55,10 @@ class TextCache {
   };
   std::string fontPath_;
   std::unordered_map<long long, void*> fonts_;
-  std::unordered_map<std::string, Entry> entries_;
+  RecyclingMap<std::string, Entry> entries_;  // kept nodes: changing numbers cost no allocation
+  std::string ringKey_;                       // RenderOutlineRing's key while the glyphs rasterise
+  std::vector<float> ringThrough_;           // RenderOutlineRing's buffers, kept between calls
+  std::vector<uint32_t> ringPixels_;
   long long frame_ = 0;
   std::string keyScratch_;
 };

@@ -145,6 +145,7 @@ TEST(GameBinaryStore, SigkillWhileTheBinarySavesLosesNothingCommitted) {
   std::optional<long long> committedMidnight;
   bool unlockCommitted = false;
   int killedMidRun = 0;
+  std::string endings;  // how the rounds that were not killed ended
   const auto budget = Clock::now() + std::chrono::milliseconds(2000);
   int round = 0;
   for (; round < 12 && Clock::now() < budget; ++round) {
@@ -160,6 +161,7 @@ TEST(GameBinaryStore, SigkillWhileTheBinarySavesLosesNothingCommitted) {
     kill(pid, SIGKILL);
     int status = WaitExit(pid);
     killedMidRun += WIFSIGNALED(status);
+    if (!WIFSIGNALED(status)) endings += fmt::format(" round {} exited by itself with {};", round, status);
 
     ExpectStoreOpensClean(dir);
     auto midnight = Row(dir, "UserLastLogin_WeeHoursTimestamp");
@@ -184,7 +186,7 @@ TEST(GameBinaryStore, SigkillWhileTheBinarySavesLosesNothingCommitted) {
       EXPECT_EQ(lang->text, "1");
     }
   }
-  EXPECT_GT(killedMidRun, 0) << "the game always ended by itself; the test proved nothing";
+  EXPECT_GT(killedMidRun, 0) << "the game always ended by itself; the test proved nothing:" << endings;
 
   // A last, complete run sees a sound store and saves this round's day.
   server.SetDelayMs(0);

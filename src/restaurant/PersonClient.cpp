@@ -42,10 +42,9 @@ constexpr int kBubbleGuideId = 2;  // the tutorial step lit when the menu opens 
 constexpr float kWalkSpeed = 3;
 
 // The name of the character's prefab without "(Clone)".
-std::string PrefabName(const GameObject& o) {
-  std::string n = o.name();
-  auto at = n.find("(Clone)");
-  return at == std::string::npos ? n : n.substr(0, at);
+std::string_view PrefabName(const GameObject& o) {
+  std::string_view n = o.name();
+  return n.substr(0, n.find("(Clone)"));
 }
 }  // namespace
 
@@ -80,7 +79,7 @@ void PersonClient::SetData(int foodId, int seat, Vec3 mid, Vec3 end, WaitEvent w
   currentIndex = seat;
   personWaiteEvent = std::move(waitcomplete);
   personLevelEvent = std::move(levelcomplete);
-  std::string name = PrefabName(*gameObject());
+  std::string_view name = PrefabName(*gameObject());
   isMan = !name.empty() && (name.back() == '1' || name.back() == '5');
   ResetWaitBar();
   tempSize = kMinSize;

@@ -100,18 +100,23 @@ void PersonClientControl::OnPersonLevel(PersonClient* person) {
   PersonPool::ReturnPool(person);
 }
 
-OrderState PersonClientControl::CurrentOrderState() {
-  OrderState state;
+// Filled in place: its lists keep their storage from one customer to the next
+// (main thread only; the answer holds until the next call).
+const OrderState& PersonClientControl::CurrentOrderState() {
+  static OrderState state;
+  state.bagSlots = {0, 0, 0};
+  state.gold = 0;
+  state.bonusFoodIds.clear();
   const UserBagcomponent* bag = UserBagcomponent::Instan;
   if (!bag) {
     Log::LogErr("没有玩家背包，顾客只点第一道菜");
-    state.unlockedFoodIds = {1};
+    state.unlockedFoodIds.assign(1, 1);
     return state;
   }
   for (auto [slot, dishId] : bag->UserFoodIdBag())
     if (slot >= 0 && slot < static_cast<int32_t>(state.bagSlots.size())) state.bagSlots[slot] = dishId;
-  state.unlockedFoodIds = bag->UserUnlockFoodIds();
-  state.bonusFoodIds = bag->BonusFoodIds();
+  state.unlockedFoodIds.assign(bag->UserUnlockFoodIds().begin(), bag->UserUnlockFoodIds().end());
+  state.bonusFoodIds.assign(bag->BonusFoodIds().begin(), bag->BonusFoodIds().end());
   state.gold = bag->Gold();
   return state;
 }

@@ -49,7 +49,7 @@ class PersonClientControl : public Component {
   void OnCreatePersonClient();
 
   // What the order choice knows about the player right now.
-  static OrderState CurrentOrderState();
+  static const OrderState& CurrentOrderState();
 
  private:
   void FindSeats();

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/InlineFunction.h"
 #include "engine/skeleton/SkeletonData.h"
 
 namespace lp {
@@ -36,8 +37,10 @@ struct SkeletonEvent {
 
 // animation: the one that completed; loopCount: passes completed so far (1 for
 // a one-shot animation).
-using SkeletonCompleteCallback = std::function<void(const std::string& animation, int loopCount)>;
-using SkeletonEventCallback = std::function<void(const SkeletonEvent& event)>;
+// Held without a heap allocation for small callers: a customer's animations
+// end every few seconds, each with a callback.
+using SkeletonCompleteCallback = InlineFunction<void(const std::string& animation, int loopCount)>;
+using SkeletonEventCallback = InlineFunction<void(const SkeletonEvent& event)>;
 
 class AnimationState {
  public:

@@ -101,8 +101,10 @@ bool AnimationState::FireEvents(double from, double to, bool includeFrom) {
 
 bool AnimationState::FireComplete() {
   const std::uint64_t generation = generation_;
-  // Copies: a callback may replace the animation (and with it these strings).
-  const std::string name = current_->name;
+  // A callback may start another animation: the name stays with the rig's
+  // data, which `keep` holds for as long as the callbacks run.
+  const std::shared_ptr<const SkeletonData> keep = data_;
+  const std::string& name = current_->name;
   const int loops = loop_ ? loops_ : 1;
   if (onComplete_) {
     auto cb = onComplete_;  // the callback may replace itself

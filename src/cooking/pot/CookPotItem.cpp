@@ -23,11 +23,12 @@ constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kRed{1, 0, 0, 1};
 // "#FF8C0B", the colour of curry and of hot oil in the water.
 constexpr Color kOrange = Color::Rgb255(0xFF, 0x8C, 0x0B);
-// "FoodItem" sits at the middle of the water; the pieces float within this
-// ring, which turns with them while stirring (the water's near edge hides the
-// lowest bit of the ring).
+// "FoodItem" sits a little above the middle of the water; the pieces float
+// within this ring, which turns with them while stirring. The water is a flat
+// ellipse (440 x 150), so the ring is no taller than the water: a piece never
+// sinks over the pot's front rim nor out under the lid.
 constexpr Vec2 kWaterCentre{0, 0};
-constexpr float kWaterRadius = 95, kWallThickness = 40;
+constexpr float kWaterRadius = 64, kWallThickness = 40;
 constexpr int kWallSegments = 28;
 
 Image* ImageOf(GameObject* o) { return o ? o->GetComponent<Image>() : nullptr; }
@@ -206,9 +207,9 @@ void CookPotItem::ChangeItemSprite(const StepData& stepData) {
     }
     o->SetParent(trans_FoodItem, false);
     o->SetLocalEulerAngles({0, 0, 0});
-    o->SetLocalPosition({static_cast<float>(RandomHelper::Range(-60, 60)), kPieceLineY, 0});
-    const float size = RandomHelper::Range(0.8f, 1.0f);
-    piece->SetData(stepData, 0, size);
+    o->SetLocalPosition({static_cast<float>(RandomHelper::Range(-kPieceSpreadX, kPieceSpreadX)), kPieceLineY, 0});
+    const float size = RandomHelper::Range(kPieceMinScale, kPieceMaxScale);
+    piece->SetData(stepData, 0, size, kPieceColliderShare);
     piece->NeedAddForce = true;
     foodItemList.push_back(piece);
     if (curry && i == 0) {

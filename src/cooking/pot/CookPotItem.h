@@ -41,7 +41,13 @@ class CookPotItem : public Component {
   static constexpr float kTurnPerSecond = 100;     // degrees, clockwise
   static constexpr float kTintPerSecond = 30;      // blend factor per second of stirring frame
   static constexpr float kCurryShrinkPerSecond = 0.8f;
-  static constexpr float kPieceLineY = 40;
+  // A group goes in on a line a little above the middle of the ring, spread
+  // across it; its pieces are smaller than on a board and overlap more (a
+  // smaller box), so the most any dish puts in (nine) float in the ring.
+  static constexpr float kPieceLineY = 20;
+  static constexpr int kPieceSpreadX = 30;
+  static constexpr float kPieceMinScale = 0.5f, kPieceMaxScale = 0.65f;
+  static constexpr float kPieceColliderShare = 0.45f;
   static constexpr float kEffectLife = 2;
 
   GameObject* trans_FoodItem = nullptr;  // "FoodItem"

@@ -40,7 +40,7 @@ void PotFoodItem::Awake() {
   boxCollider2D = gameObject()->GetComponent<BoxCollider2D>();
 }
 
-void PotFoodItem::SetData(const StepData& stepData, float limitDis, float size) {
+void PotFoodItem::SetData(const StepData& stepData, float limitDis, float size, float colliderShare) {
   currentStepData = stepData;
   timer = 1;  // the first nudge comes in the first frame
   if (img_FoodItem) {
@@ -52,7 +52,7 @@ void PotFoodItem::SetData(const StepData& stepData, float limitDis, float size) 
   }
   Vec2 imageSize = gameObject()->size();
   // The box scales with the piece, so its local size is the share of the picture.
-  if (boxCollider2D) boxCollider2D->SetSize(imageSize * kColliderShare);
+  if (boxCollider2D) boxCollider2D->SetSize(imageSize * colliderShare);
   gameObject()->SetLocalScale({size, size, 1});
   limitDistance = limitDis;
   gameObject()->SetActive(true);

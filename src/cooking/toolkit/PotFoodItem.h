@@ -39,12 +39,14 @@ class PotFoodItem : public Component, public ContactListener {
   static constexpr float kPushSpeed = 80.0f;
   // Spin of a nudge, degrees/s either way: at most about 20 degrees of turn.
   static constexpr float kPushSpin = 180.0f;
+  // Share of the picture a piece's box covers: the box is what touches walls
+  // and other pieces, so pieces may overlap by the rest.
   static constexpr float kColliderShare = 0.6f;
   static constexpr float kSplashFadePerSecond = 0.2f;
   static constexpr int kSpatulaTouchSound = 11;
   static inline const char* kShovelTag = "Shovel";
 
-  void SetData(const StepData& stepData, float limitDis, float size);
+  void SetData(const StepData& stepData, float limitDis, float size, float colliderShare = kColliderShare);
   // One sauce splash on the piece (dressing or flour look by the relish).
   void PushRilishEffectImg(const StepData& stepData);
   // One stirring frame: every splash fades and shrinks a little.

@@ -4,6 +4,8 @@
 // real event system at 1/60 s frames; and every pot dish played by the bot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -80,6 +82,19 @@ class CookPotTest : public StepViewFixture {
     int n = 0;
     for (PotFoodItem* p : pot->foodItemList) n += p->img_FoodItem->sprite() == wanted ? 1 : 0;
     return n;
+  }
+  // How far out of the water's ellipse the farthest piece's centre is (1 on its
+  // edge): the pieces should read as floating in the water, not on the rim.
+  float FarthestPiece() {
+    const Vec2 centre = Water();
+    const Vec2 half = pot->img_Water1->gameObject()->size() * 0.5f;
+    float farthest = 0;
+    for (PotFoodItem* p : pot->foodItemList) {
+      if (!p->gameObject()->activeInHierarchy()) continue;
+      const Vec2 d = At(p->gameObject()) - centre;
+      farthest = std::max(farthest, std::sqrt(d.x * d.x / (half.x * half.x) + d.y * d.y / (half.y * half.y)));
+    }
+    return farthest;
   }
   // Pictures of the pot at its moments, for looking at (LP_POT_SHOTS names a folder).
   void ShootMoments(int dish) {
@@ -254,15 +269,23 @@ TEST_P(CookPotDishes, TheBotCooksThePotPartOfTheDish) {
   app::Autoplay bot(game->engine(), 3);
   const size_t groups = view->stepDataDic.size();
   std::set<int> stops;
+  float farthest = 0;
+  size_t most = 0;
+  int boilingFrames = 0;
   const bool done = RunUntil(
       [&] {
         bot.Tick(1 / 60.0f);
         if (pot->potCoverCanOpen) stops.insert(static_cast<int>(Bar()));
         ShootMoments(GetParam());
+        if (!view->finsh) farthest = std::max(farthest, FarthestPiece());
+        most = std::max(most, pot->foodItemList.size());
+        boilingFrames += pot->LidOn() && !pot->foodItemList.empty() ? 1 : 0;
         return !view->StepRunning();
       },
       120);
   EXPECT_TRUE(done) << "bar " << Bar();
+  EXPECT_GT(boilingFrames, 5 * 60);
+  EXPECT_LT(farthest, 0.9f) << most << " pieces: every centre stays well inside the water";
   EXPECT_EQ(stops.size(), groups) << "one stop per group after 0, and the last lift at 100";
   EXPECT_TRUE(stops.count(100));
   EXPECT_FALSE(ui().IsShown(UIType::CookView));

@@ -6,6 +6,7 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
+#include "HeadlessConfig.h"
 #include "support/TestSupport.h"
 
 namespace lp {
@@ -14,10 +15,7 @@ namespace {
 class CaptureFrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EngineConfig config;
-    config.headless = true;
-    config.assetsRoot = test::AssetsDir();
-    ASSERT_TRUE(engine.Init(config));
+    ASSERT_TRUE(engine.Init(test::HeadlessConfig()));
     GameObject* panel = engine.scene().CreateObject("Panel", engine.canvas());
     panel->SetSize({400, 200});
     panel->SetLocalPosition({-390, 160, 0});  // centred at design (400, 200) from the top left

@@ -4,6 +4,7 @@
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Engine.h"
+#include "HeadlessConfig.h"
 #include "support/TestSupport.h"
 
 namespace lp {
@@ -11,10 +12,8 @@ namespace {
 
 TEST(EngineFrame, ThePhysicsWorldStepsOnceAFrame) {
   Engine engine;
-  EngineConfig config;
-  config.headless = true;
+  EngineConfig config = test::HeadlessConfig();
   config.openWindow = false;
-  config.assetsRoot = test::AssetsDir();
   ASSERT_TRUE(engine.Init(config));
   const long long before = engine.physics().stepCount();
   for (int i = 0; i < 60; ++i) engine.Step(1.0f / 60.0f);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/runtime/Engine.h"
+#include "HeadlessConfig.h"
 #include "support/TestSupport.h"
 
 namespace lp {
@@ -18,10 +19,8 @@ TEST(EngineLifetime, AnEngineOfStaticLifetimeShutsDownCleanlyAtExit) {
   const std::string dataDir = test::TempDir("lasting-engine");
   EXPECT_EXIT(
       {
-        EngineConfig config;
-        config.headless = true;
+        EngineConfig config = test::HeadlessConfig();
         config.openWindow = false;
-        config.assetsRoot = test::AssetsDir();
         config.dataDir = dataDir;  // the settings store and its lock file
         gLastingEngine = std::make_unique<Engine>();
         if (!gLastingEngine->Init(config)) std::exit(2);

@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
+#include "HeadlessConfig.h"
 #include "support/TestSupport.h"
 
 namespace lp {
@@ -20,10 +21,7 @@ const Color kCover = Color::Rgb255(30, 120, 60);
 class ScreenFillTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EngineConfig config;
-    config.headless = true;
-    config.assetsRoot = test::AssetsDir();
-    ASSERT_TRUE(engine.Init(config));
+    ASSERT_TRUE(engine.Init(test::HeadlessConfig()));
     ASSERT_NE(engine.renderer(), nullptr);
   }
   // A plain-colour image over the whole canvas.

@@ -145,9 +145,8 @@ bool Renderer::Init(bool headless, const std::string& title, bool software) {
 }
 
 void Renderer::Shutdown() {
-  for (auto& [id, tex] : textures_) SDL_DestroyTexture(tex);
+  for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
   textures_.clear();
-  info_.clear();
   byPath_.clear();
   if (white_) SDL_DestroyTexture(white_);
   white_ = nullptr;
@@ -168,10 +167,9 @@ TextureId Renderer::LoadTexture(const std::string& path) {
     SDL_Texture* tex = IMG_LoadTexture(renderer_, path.c_str());
     if (tex) {
       id = nextId_++;
-      textures_.Put(id, tex);
       int w = 0, h = 0;
       SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
-      info_.Put(id, TextureInfo{w, h});
+      textures_.Put(id, TextureEntry{tex, {w, h}});
       SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     } else {
       log::Warn("video: cannot load texture {}: {}", path, IMG_GetError());
@@ -182,8 +180,8 @@ TextureId Renderer::LoadTexture(const std::string& path) {
 }
 
 TextureInfo Renderer::Info(TextureId id) const {
-  auto it = info_.find(id);
-  return it == info_.end() ? TextureInfo{} : it->second;
+  auto it = textures_.find(id);
+  return it == textures_.end() ? TextureInfo{} : it->second.info;
 }
 
 TextureId Renderer::CreateTexture(int w, int h, const void* rgba, int pitch) {
@@ -193,17 +191,15 @@ TextureId Renderer::CreateTexture(int w, int h, const void* rgba, int pitch) {
   SDL_UpdateTexture(tex, nullptr, rgba, pitch);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   TextureId id = nextId_++;
-  textures_.Put(id, tex);
-  info_.Put(id, TextureInfo{w, h});
+  textures_.Put(id, TextureEntry{tex, {w, h}});
   return id;
 }
 
 void Renderer::DestroyTexture(TextureId id) {
   auto it = textures_.find(id);
   if (it == textures_.end()) return;
-  SDL_DestroyTexture(it->second);
+  SDL_DestroyTexture(it->second.texture);
   textures_.erase(it);
-  info_.erase(id);
 }
 
 void Renderer::BeginFrame(Color clear) {
@@ -225,7 +221,7 @@ void Renderer::DrawGeometry(TextureId texture, const Vertex* v, int count, const
   SDL_Texture* tex = nullptr;
   if (texture) {
     auto it = textures_.find(texture);
-    if (it != textures_.end()) tex = it->second;
+    if (it != textures_.end()) tex = it->second.texture;
   }
   // Plain colour goes through a white texel too: SDL's software renderer
   // mishandles untextured quads (it reads texture coordinates that are not there).

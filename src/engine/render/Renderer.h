@@ -118,8 +118,11 @@ class Renderer {
   std::string backend_;
   std::unordered_map<std::string, TextureId> byPath_;
   // Kept nodes: text textures come and go as numbers change, without allocating.
-  RecyclingMap<TextureId, SDL_Texture*> textures_;
-  RecyclingMap<TextureId, TextureInfo> info_;
+  struct TextureEntry {
+    SDL_Texture* texture = nullptr;
+    TextureInfo info;
+  };
+  RecyclingMap<TextureId, TextureEntry> textures_;
   std::vector<Rect> clips_;
   std::vector<RecordedDraw>* recording_ = nullptr;
   std::vector<float> scratchXY_;
